@@ -1,0 +1,29 @@
+#pragma once
+
+#include "piece_kind.h"
+
+#include <array>
+
+struct Cell {
+    int column;
+    int row;
+    bool operator==(const Cell&) const = default;
+};
+
+// 5 by 5 cells, addressed (column, row) from the top left.
+class Board {
+public:
+    static constexpr int Size = 5;
+
+    PieceKind At(Cell cell) const { return cells_[Index(cell)]; }
+    void Put(Cell cell, PieceKind kind) { cells_[Index(cell)] = kind; }
+    std::string_view Code(Cell cell) const { return CellCode(At(cell)); }
+    void Clear() { cells_.fill(PieceKind::Empty); }
+
+    bool operator==(const Board&) const = default;
+
+private:
+    static int Index(Cell cell) { return cell.column * Size + cell.row; }
+
+    std::array<PieceKind, Size * Size> cells_{};
+};

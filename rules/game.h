@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board.h"
+#include "game_state.h"
+#include "game_view.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string_view>
+
+// Owns the position and the game's variables, and carries out what the
+// window's handlers forward to it; everything shown goes through the view.
+class Game {
+public:
+    using Seeder = std::function<std::uint32_t()>;
+
+    static std::uint32_t SeedFromClock();
+
+    // Tests hand in a fixed seeder to get a reproducible deal.
+    explicit Game(GameView& view, Seeder seeder = SeedFromClock);
+
+    void levelwahlChange(std::string_view choiceText);
+    void StartClick();
+    void feldClick();
+    void Timer1Timer();
+
+    GameState& State() { return state_; }
+    Board& GameBoard() { return board_; }
+
+private:
+    void Deal(PieceKind kind, int count);
+    void CompleteLevel();
+
+    GameView& view_;
+    Seeder seeder_;
+    std::mt19937 random_;
+    GameState state_;
+    Board board_;
+};

@@ -1,0 +1,49 @@
+#include "game.h"
+
+#include "lined_up.h"
+
+#include <string>
+
+namespace {
+
+Restriction RestrictionOf(const GameState& state)
+{
+    if (state.OnlyDiagonal) return Restriction::OnlyDiagonal;
+    if (state.OnlyTopToBottom) return Restriction::OnlyTopToBottom;
+    if (state.OnlyHorizontal) return Restriction::OnlyHorizontal;
+    return Restriction::None;
+}
+
+} // namespace
+
+void Game::feldClick()
+{
+    // Before the first start every kind would count as done on the empty
+    // board and "complete" a level 0, so nothing is checked until then.
+    if (state_.Finished || !state_.LevelStarted()) return;
+
+    LinedUp found = FindLinedUp(board_, RestrictionOf(state_));
+    view_.ShowKindResults(found.circles, found.triangles, found.rectangles);
+    found.triangles |= !state_.NeedTriangles;
+    found.rectangles |= !state_.NeedRectangles;
+    found.circles |= !state_.NeedCircles;
+    view_.ShowBoard(board_);
+
+    if (found.circles && found.triangles && found.rectangles)
+        CompleteLevel();
+    else
+        view_.HideCompletion();
+}
+
+void Game::CompleteLevel()
+{
+    view_.ShowCompletion(state_.Level);
+    state_.Finished = true;
+    if (++state_.Level > LastLevel) {
+        view_.ShowFinalCompletion();
+        state_.Level = LastLevel;
+    }
+    view_.ShowLevelChoice(state_.Level);
+    // The choice now reads the new level; running its handler keeps the two in step.
+    levelwahlChange(std::to_string(state_.Level));
+}
