@@ -6,7 +6,7 @@ namespace {
 
 constexpr int Last = Board::Size - 1;
 
-bool IsInnerLine(int index) { return index >= 1 && index <= Last - 1; }
+[[maybe_unused]] bool IsInnerLine(int index) { return index >= 1 && index <= Last - 1; }
 
 } // namespace
 
