@@ -1,0 +1,114 @@
+#include "catalog_environment.h"
+#include "message_table.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Texts(const MessageTable& table)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < MessageTable::Count; ++i) texts.push_back(table.Text(i));
+    return texts;
+}
+
+const std::vector<std::string> english{
+    "all directions    ", "only diagonal!     ", "only top to bottom!     ", "only horizontal!     ",
+    "Level ", " completed ", "You are the Boss!    ", "Rest: ", "You loose ! ", "bmp"};
+
+TEST(MessageTable, WithoutCatalogEveryTextIsEnglish)
+{
+    SpeakGerman(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
+    EXPECT_EQ(Texts(MessageTable(TranslateText)), english);
+}
+
+TEST(MessageTable, ShippedGermanCatalogTranslatesAllButTheFixedFragments)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    const std::vector<std::string> german{
+        "alle Richtungen    ", "nur diagonal!     ", "nur von oben nach unten!     ", "nur waagerecht!     ",
+        "Level ", " geschafft ", "Du bist der Boss!    ", "Rest: ", "Verloren ! ", "bmp"};
+    EXPECT_EQ(Texts(MessageTable(TranslateText)), german);
+}
+
+TEST(MessageTable, FixedFragmentsAndPaddedIdentifiersAreNeverLookedUp)
+{
+    SpeakGerman(KUBRIN_TRAP_LOCALE);
+    const MessageTable table(TranslateText);
+    EXPECT_EQ(table.Text(0), "überallhin    ");
+    EXPECT_EQ(table.Text(4), "Level ");
+    EXPECT_EQ(table.Text(7), "Rest: ");
+    EXPECT_EQ(table.Text(9), "bmp");
+}
+
+TEST(MessageTable, AsksForEachTranslatedSourceTextOnceInOrder)
+{
+    std::vector<std::string> asked;
+    const MessageTable table([&](std::string_view text) {
+        asked.emplace_back(text);
+        return "<" + std::string(text) + ">";
+    });
+    const std::vector<std::string> expected{"all directions", "only diagonal! ", "only top to bottom! ",
+                                            "only horizontal! ", " completed ", "You are the Boss!",
+                                            "You loose ! "};
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(table.Text(1), "<only diagonal! >    ") << "blanks go behind the translation";
+    EXPECT_EQ(table.Text(5), "< completed >");
+}
+
+TEST(MessageText, ProgramTableIsFilledOnceAndKeepsItsLanguage)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    const std::string& first = MessageText(8);
+    EXPECT_EQ(first, "Verloren ! ");
+    SpeakGerman(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
+    EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
+    EXPECT_EQ(&MessageText(8), &first);
+    EXPECT_EQ(MessageText(8), "Verloren ! ") << "the table is not filled again";
+}
+
+// A catalog folder holding nothing but a broken German catalog.
+fs::path BrokenCatalog(const std::string& name, const std::string& content)
+{
+    const fs::path folder = fs::path(KUBRIN_TEST_DIR) / name;
+    fs::create_directories(folder / "de/LC_MESSAGES");
+    std::ofstream(folder / "de/LC_MESSAGES/default.mo", std::ios::binary) << content;
+    return folder;
+}
+
+std::string ShippedCatalogBytes()
+{
+    std::ifstream in(fs::path(KUBRIN_GAME_LOCALE) / "de/LC_MESSAGES/default.mo", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(TranslateText, BrokenCatalogsLeaveTheTextsEnglish)
+{
+    const std::string shipped = ShippedCatalogBytes();
+    ASSERT_GT(shipped.size(), 100u);
+    const std::pair<std::string, std::string> catalogs[] = {
+        {"garbage", std::string(512, '\x5a')},
+        {"empty", ""},
+        {"truncated-header", shipped.substr(0, 20)},
+        {"truncated-tables", shipped.substr(0, shipped.size() / 3)},
+    };
+    for (const auto& [name, content] : catalogs) {
+        SCOPED_TRACE(name);
+        SpeakGerman(BrokenCatalog(name, content));
+        EXPECT_EQ(TranslateText("Start Level"), "Start Level");
+        EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
+    }
+}
+
+TEST(TranslateText, EmptyTextStaysEmpty)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    EXPECT_EQ(TranslateText(""), "") << "not the catalog's header";
+}
+
+} // namespace

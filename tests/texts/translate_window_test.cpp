@@ -1,0 +1,47 @@
+#include "catalog_environment.h"
+#include "translate_window.h"
+#include "window_texts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    QWidget window;
+    window.setWindowTitle(WindowTexts::Caption);
+    auto* label = new QLabel(WindowTexts::DirectionsHead, &window);
+    auto* button = new QPushButton(WindowTexts::StartButton, &window);
+    button->setToolTip(WindowTexts::Remaining);
+    auto* combo = new QComboBox(&window);
+    combo->addItems({"1", WindowTexts::Directions});
+    auto* untranslated = new QLabel("no such identifier", &window);
+    auto* empty = new QLabel(&window);
+
+    TranslateWindow(window);
+
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin/help.html");
+    EXPECT_EQ(label->text().toStdString(), "Erlaubte Richtungen : ");
+    EXPECT_EQ(button->text().toStdString(), "Level starten");
+    EXPECT_EQ(button->toolTip().toStdString(), "Rest: 00:00 ");
+    EXPECT_EQ(combo->itemText(0).toStdString(), "1");
+    EXPECT_EQ(combo->itemText(1).toStdString(), "alle Richtungen");
+    EXPECT_EQ(untranslated->text().toStdString(), "no such identifier");
+    EXPECT_TRUE(empty->text().isEmpty());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

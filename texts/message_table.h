@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The texts the game writes at run time, by index 0 to 9, translated once
+// when the table is filled.
+class MessageTable {
+public:
+    static constexpr int Count = 10;
+    using Translator = std::function<std::string(std::string_view)>;
+
+    explicit MessageTable(const Translator& translate);
+
+    const std::string& Text(int index) const { return texts_.at(index); }
+
+private:
+    std::array<std::string, Count> texts_;
+};
+
+// The program's table, filled at the first call.
+const std::string& MessageText(int index);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Marks a text for the catalog template where it is written, not where it
+// is translated.
+#define N_(text) text
+
+// The translation of text in the user's language (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG, the usual gettext way) from the catalogs of the text
+// domain "default", or text itself where there is none. Texts are UTF-8.
+std::string TranslateText(std::string_view text);
+
+// Where the compiled catalogs are looked for:
+// <folder>/<language>/LC_MESSAGES/default.mo. Unless told otherwise, the
+// "locale" folder beside the program file.
+void UseCatalogFolder(const std::filesystem::path& folder);
+
+// The folder of the running program's real file, symbolic links resolved.
+std::filesystem::path ProgramFolder();

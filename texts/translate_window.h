@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Replaces, in place, the window's caption and every caption, text, list
+// item and tool tip of the controls on it by their translations.
+void TranslateWindow(QWidget& window);
