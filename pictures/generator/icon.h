@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// Four board tiles carrying the cube, the ball and the pyramid.
+QImage Icon(int size);

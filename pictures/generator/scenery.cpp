@@ -1,0 +1,111 @@
+#include "scenery.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr QSize BackgroundSize(1047, 462);
+constexpr QSize BoardSize(304, 305);
+
+// Smooth value noise on a wrapped lattice. The lattice is filled from the
+// raw engine, whose sequence the standard fixes, so the clouds come out the
+// same on every machine.
+class Clouds {
+public:
+    Clouds()
+    {
+        std::mt19937 engine(1047462);
+        for (float& value : lattice_) value = float(engine() >> 8) / float(1 << 24);
+    }
+
+    float At(float x, float y) const
+    {
+        float sum = 0, amplitude = 0.5f, frequency = 1.0f / 96;
+        for (int octave = 0; octave < 5; ++octave) {
+            sum += amplitude * Smooth(x * frequency, y * frequency);
+            amplitude *= 0.5f;
+            frequency *= 2;
+        }
+        return sum / 0.97f;
+    }
+
+private:
+    static constexpr int N = 64;
+
+    float Lattice(int x, int y) const { return lattice_[(y & (N - 1)) * N + (x & (N - 1))]; }
+
+    float Smooth(float x, float y) const
+    {
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        auto ease = [](float t) { return t * t * (3 - 2 * t); };
+        const float fx = ease(x - x0), fy = ease(y - y0);
+        const float top = Lattice(x0, y0) * (1 - fx) + Lattice(x0 + 1, y0) * fx;
+        const float bottom = Lattice(x0, y0 + 1) * (1 - fx) + Lattice(x0 + 1, y0 + 1) * fx;
+        return top * (1 - fy) + bottom * fy;
+    }
+
+    std::array<float, N * N> lattice_;
+};
+
+QColor Mix(QColor a, QColor b, float t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+QColor Sky(float t)
+{
+    const std::array<std::pair<float, QColor>, 4> stops{{
+        {0.0f, QColor(214, 234, 251)},
+        {0.42f, QColor(128, 178, 230)},
+        {0.78f, QColor(44, 98, 180)},
+        {1.0f, QColor(10, 34, 100)},
+    }};
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        if (t <= stops[i].first)
+            return Mix(stops[i - 1].second, stops[i].second,
+                       (t - stops[i - 1].first) / (stops[i].first - stops[i - 1].first));
+    return stops.back().second;
+}
+
+} // namespace
+
+QImage Background()
+{
+    const Clouds clouds;
+    QImage sky(BackgroundSize, QImage::Format_RGB32);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x) {
+            const float across = float(x) / (sky.width() - 1);
+            const float cloud = std::clamp((clouds.At(x, y * 1.6f) - 0.42f) * 2.2f, 0.0f, 1.0f);
+            const float whiteness = cloud * cloud * (0.5f - 0.32f * across);
+            sky.setPixelColor(x, y, Mix(Sky(across), QColor(255, 255, 255), whiteness));
+        }
+    return sky;
+}
+
+QImage BoardTiles()
+{
+    QImage board(BoardSize, QImage::Format_RGB32);
+    QPainter painter(&board);
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row) {
+            const int left = column * BoardSize.width() / 5, right = (column + 1) * BoardSize.width() / 5;
+            const int top = row * BoardSize.height() / 5, bottom = (row + 1) * BoardSize.height() / 5;
+            const QRect tile(left, top, right - left, bottom - top);
+            const QColor shade = QColor::fromRgb((column + row) % 2 ? DarkTile : LightTile);
+            painter.fillRect(tile, shade);
+            // A faint bevel makes each tile read as a slab.
+            painter.setPen(shade.lighter(122));
+            painter.drawLine(tile.topLeft(), tile.topRight());
+            painter.drawLine(tile.topLeft(), tile.bottomLeft());
+            painter.setPen(shade.darker(135));
+            painter.drawLine(tile.bottomLeft(), tile.bottomRight());
+            painter.drawLine(tile.topRight(), tile.bottomRight());
+        }
+    return board;
+}
