@@ -8,5 +8,5 @@ source po/sources.sh
 make_pot "$PWD" "$PWD/po/default.pot"
 shopt -s nullglob
 for po in po/*.po; do
-  msgmerge --quiet --update --backup=none --no-location --sort-output "$po" po/default.pot
+  msgmerge --quiet --no-wrap --update --backup=none --no-location --sort-output "$po" po/default.pot
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the game.
+# Installs what is missing, builds, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh
+exec build/game/kubrin

@@ -5,7 +5,7 @@
 // The window's own texts before translation; each is a catalog identifier.
 namespace WindowTexts {
 
-inline constexpr const char* Caption = N_("Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin/help.html");
+inline constexpr const char* Caption = N_("Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin.html");
 inline constexpr const char* StartButton = N_("Start Level");
 inline constexpr const char* LevelHead = N_("LEVEL: ");
 inline constexpr const char* DirectionsHead = N_("Allowed directions : ");

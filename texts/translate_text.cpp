@@ -1,5 +1,7 @@
 #include "translate_text.h"
 
+#include "program_location.h"
+
 #include <clocale>
 #include <libintl.h>
 
@@ -21,13 +23,6 @@ void PrepareOnce()
 }
 
 } // namespace
-
-std::filesystem::path ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::filesystem::current_path(error) : program.parent_path();
-}
 
 void UseCatalogFolder(const std::filesystem::path& folder)
 {

@@ -17,6 +17,3 @@ std::string TranslateText(std::string_view text);
 // <folder>/<language>/LC_MESSAGES/default.mo. Unless told otherwise, the
 // "locale" folder beside the program file.
 void UseCatalogFolder(const std::filesystem::path& folder);
-
-// The folder of the running program's real file, symbolic links resolved.
-std::filesystem::path ProgramFolder();

@@ -26,7 +26,7 @@ TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
     TranslateWindow(window);
 
     EXPECT_EQ(window.windowTitle().toStdString(),
-              "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin/help.html");
+              "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
     EXPECT_EQ(label->text().toStdString(), "Erlaubte Richtungen : ");
     EXPECT_EQ(button->text().toStdString(), "Level starten");
     EXPECT_EQ(button->toolTip().toStdString(), "Rest: 00:00 ");

@@ -1,0 +1,22 @@
+#include "handler_guard.h"
+
+#include "platform_error.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+ErrorReporter ErrorBox(QWidget* parent)
+{
+    return [parent](const QString& message) {
+        QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+    };
+}
+
+void RunGuarded(const ErrorReporter& report, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const PlatformError& error) {
+        report(QString::fromStdString(error.what()));
+    }
+}

@@ -1,0 +1,13 @@
+#include "t_form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setApplicationName("Kubrin");
+    application.setDesktopFileName("kubrin");
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,349 @@
+#include "t_form1.h"
+
+#include "clickable_label.h"
+#include "clock_text.h"
+#include "message_table.h"
+#include "move.h"
+#include "picture_control.h"
+#include "program_location.h"
+#include "translate_window.h"
+#include "version_record.h"
+#include "window_layout.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+
+namespace Layout = WindowLayout;
+
+QFont ComicFont(int pixelSize, bool boldItalic)
+{
+    QFont font;
+    font.setFamilies({"Comic Sans MS", "Comic Neue"});
+    font.setPixelSize(pixelSize);
+    font.setBold(boldItalic);
+    font.setItalic(boldItalic);
+    return font;
+}
+
+QFont SansFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QImage EmbeddedPicture(const char* file) { return QImage(QStringLiteral(":/pictures/") + file); }
+
+void SetCaption(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+void SetColour(QWidget* control, QPalette::ColorRole role, QColor colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+// The level list's items are a fixed height.
+class FixedHeightItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Layout::LevelItemHeight};
+    }
+};
+
+QUrl HelpPage() { return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string())); }
+
+// What the link label shows: a file's name, or a web address without its scheme.
+QString ShortAddress(const QUrl& url)
+{
+    if (url.isLocalFile()) return url.fileName();
+    return url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::StripTrailingSlash).mid(2);
+}
+
+} // namespace
+
+TForm1::TForm1(Options options)
+    : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
+      reportError_(options.reportError ? options.reportError : ErrorBox(this)),
+      link_(options.link.isEmpty() ? HelpPage() : options.link),
+      game_(*this, options.seeder)
+{
+    setObjectName("Form1");
+    setWindowTitle(WindowTexts::Caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(":/pictures/icon-256.png"));
+    setFont(SansFont(11));
+    SetColour(this, QPalette::Window, QColor(192, 220, 192));
+    resize(Layout::DesignedClient);
+    CreateControls();
+    FormCreate();
+}
+
+TForm1::TForm1() : TForm1(Options{}) {}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls()
+{
+    using Fit = PictureControl::Fit;
+    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, this);
+    ImageBackground->SetPicture(EmbeddedPicture("background.jpg"));
+
+    for (const Layout::Arrow& arrow : Layout::Arrows) {
+        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, this);
+        control->SetPicture(EmbeddedPicture(arrow.picture));
+        control->setCursor(Qt::PointingHandCursor);
+        connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
+    }
+
+    for (const Layout::Label& layout : Layout::Labels) {
+        auto* label = new QLabel(layout.text, this);
+        label->setObjectName(layout.name);
+        label->setFont(ComicFont(layout.pixelSize, true));
+        SetColour(label, QPalette::WindowText, layout.colour);
+        label->move(layout.place);
+        label->adjustSize();
+        label->setVisible(layout.shown);
+    }
+    Labelfuenf = findChild<QLabel*>("Labelfuenf");
+    Labelvier = findChild<QLabel*>("Labelvier");
+    Labelvie4 = findChild<QLabel*>("Labelvie4");
+    LabelGewonnen = findChild<QLabel*>("LabelGewonnen");
+    LabelTime = findChild<QLabel*>("LabelTime");
+    Labelwsd = findChild<QLabel*>("Labelwsd");
+
+    auto* raster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, this);
+    raster->SetPicture(EmbeddedPicture("board.bmp"));
+
+    for (int row = 0; row < Board::Size; ++row)
+        for (int column = 0; column < Board::Size; ++column) {
+            const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
+                                 Layout::CellHeight);
+            auto* cell = new PictureControl(QString("Image%1%2").arg(row).arg(column), geometry, Fit::Natural, this);
+            if (BorderMove({column, row})) {
+                cell->setCursor(Qt::PointingHandCursor);
+                connect(cell, &PictureControl::clicked, this, [this, column, row] { BorderClick({column, row}); });
+            } else {
+                cell->setCursor(Qt::ForbiddenCursor);
+            }
+        }
+
+    LabelTovin = new ClickableLabel(ShortAddress(link_), this);
+    LabelTovin->setObjectName("LabelTovin");
+    QFont linkFont = SansFont(13);
+    linkFont.setBold(true);
+    linkFont.setUnderline(true);
+    LabelTovin->setFont(linkFont);
+    SetColour(LabelTovin, QPalette::WindowText, Layout::LinkColour);
+    LabelTovin->setCursor(Qt::PointingHandCursor);
+    LabelTovin->move(Layout::Link);
+    LabelTovin->adjustSize();
+    connect(LabelTovin, &ClickableLabel::clicked, this, [this] { LabelTovinClick(); });
+
+    Start = new QPushButton(WindowTexts::StartButton, this);
+    Start->setObjectName("Start");
+    Start->setGeometry(Layout::StartButton);
+    Start->setFont(ComicFont(16, false));
+    Start->setCursor(Qt::PointingHandCursor);
+    connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
+
+    levelwahl = new QComboBox(this);
+    levelwahl->setObjectName("levelwahl");
+    levelwahl->setEditable(true);
+    for (int level = 1; level <= 12; ++level) levelwahl->addItem(QString::number(level));
+    levelwahl->setFont(ComicFont(16, true));
+    QPalette choicePalette = levelwahl->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        choicePalette.setColor(role, QColor(0, 0, 128));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        choicePalette.setColor(role, Layout::Yellow);
+    levelwahl->setPalette(choicePalette);
+    levelwahl->lineEdit()->setPalette(choicePalette);
+    levelwahl->view()->setPalette(choicePalette);
+    levelwahl->view()->setItemDelegate(new FixedHeightItems(levelwahl->view()));
+    levelwahl->setCursor(Qt::PointingHandCursor);
+    levelwahl->lineEdit()->setCursor(Qt::PointingHandCursor);
+    levelwahl->move(Layout::LevelChoice);
+    levelwahl->resize(Layout::LevelChoiceWidth, levelwahl->sizeHint().height());
+    levelwahl->setEditText("1");
+    connect(levelwahl, &QComboBox::editTextChanged, this, [this] { levelwahlChange(); });
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ImageBackground->setGeometry(rect());
+}
+
+void TForm1::FormCreate()
+{
+    TranslateWindow(*this);
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        Guarded([this] { FormShow(); });
+        // Without the picture files the game goes on with the pictures it holds.
+        if (!picturesOnDisk_) FillCellViews();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::FormShow()
+{
+    setFixedSize(Layout::ShownClient);
+    AppendBuildToCaption();
+    const std::string folder = programFile_.parent_path().string() + "/";
+    CreateFolder(folder + MessageText(9));
+    picturePaths_.MakeFull(folder + MessageText(9));
+    for (PieceKind kind : {PieceKind::Circle, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Empty})
+        WriteFileAtomically(picturePaths_.Of(kind), EmbeddedPieceBitmap(kind));
+    picturesOnDisk_ = true;
+    FillCellViews();
+}
+
+void TForm1::AppendBuildToCaption()
+{
+    const std::size_t size = VersionRecordSize(programFile_);
+    if (size == 0) return;
+    std::vector<char> record(size, '\0');
+    if (!ReadVersionRecord(programFile_, record)) return;
+    if (const auto version = LookupVersionValue(record, "StringFileInfo\\040904E4\\FileVersion"))
+        setWindowTitle(windowTitle() + "     Build " + QString::fromStdString(*version));
+}
+
+void TForm1::FillCellViews()
+{
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row)
+            cellViews_[column][row] = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
+}
+
+void TForm1::StartClick()
+{
+    Guarded([this] { game_.StartClick(); });
+}
+
+void TForm1::levelwahlChange()
+{
+    Guarded([this] { game_.levelwahlChange(levelwahl->currentText().toStdString()); });
+}
+
+void TForm1::Timer1Timer()
+{
+    Guarded([this] { game_.Timer1Timer(); });
+}
+
+void TForm1::feldClick()
+{
+    Guarded([this] { game_.feldClick(); });
+}
+
+void TForm1::feldSelectCell(int column, int row, bool& maySelect)
+{
+    const auto move = BorderMove({column, row});
+    maySelect = move.has_value();
+    if (move) move->ApplyTo(game_.GameBoard());
+}
+
+void TForm1::BorderClick(Cell border)
+{
+    Guarded([this, border] {
+        BorderMove(border)->ApplyTo(game_.GameBoard());
+        game_.feldClick();
+    });
+}
+
+void TForm1::LabelTovinClick()
+{
+    QDesktopServices::openUrl(link_);
+}
+
+void TForm1::StartClock()
+{
+    if (!Timer1.isActive()) Timer1.start();
+}
+
+void TForm1::ShowDirections(int index)
+{
+    SetCaption(Labelwsd, MessageText(index));
+    Labelwsd->show();
+}
+
+void TForm1::ShowKindResults(bool circles, bool triangles, bool rectangles)
+{
+    Labelfuenf->setVisible(circles);
+    Labelvier->setVisible(triangles);
+    Labelvie4->setVisible(rectangles);
+}
+
+void TForm1::HideCompletion()
+{
+    LabelGewonnen->hide();
+}
+
+void TForm1::ShowCompletion(int level)
+{
+    SetCaption(LabelGewonnen, MessageText(4) + std::to_string(level) + MessageText(5));
+    LabelGewonnen->show();
+}
+
+void TForm1::ShowFinalCompletion()
+{
+    SetCaption(LabelGewonnen, MessageText(6));
+}
+
+void TForm1::ShowLevelChoice(int level)
+{
+    // Written by the rules, which run the choice's handler themselves.
+    const QSignalBlocker quiet(levelwahl);
+    levelwahl->setEditText(QString::number(level));
+}
+
+QImage TForm1::CellPicture(PieceKind kind) const
+{
+    return picturesOnDisk_ ? ReadPictureFile(picturePaths_.Of(kind)) : EmbeddedPiecePicture(kind);
+}
+
+void TForm1::ShowBoard(const Board& board)
+{
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row)
+            cellViews_[column][row]->SetPicture(CellPicture(board.At({column, row})));
+}
+
+void TForm1::ShowRemaining(int seconds)
+{
+    SetCaption(LabelTime, MessageText(7) + ClockText(seconds));
+}
+
+void TForm1::ShowTimeUp()
+{
+    SetCaption(LabelTime, MessageText(8));
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "board.h"
+#include "game.h"
+#include "game_view.h"
+#include "handler_guard.h"
+#include "picture_files.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+
+class ClickableLabel;
+class PictureControl;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The game's window: builds its controls, forwards every event to the
+// rules and shows what the rules ask for.
+class TForm1 : public QWidget, public GameView {
+    Q_OBJECT
+
+public:
+    struct Options {
+        std::filesystem::path programFile;  // empty: the running program's own
+        ErrorReporter reportError;          // empty: the standard error box
+        Game::Seeder seeder = Game::SeedFromClock;
+        QUrl link;                          // empty: the help page beside the program
+    };
+
+    TForm1();
+    explicit TForm1(Options options);
+    ~TForm1() override;
+
+    void setVisible(bool visible) override;
+
+    // The handlers.
+    void FormCreate();
+    void FormShow();
+    void AppendBuildToCaption();
+    void StartClick();
+    void levelwahlChange();
+    void Timer1Timer();
+    void feldClick();
+    void feldSelectCell(int column, int row, bool& maySelect);
+    void BorderClick(Cell border);
+    void LabelTovinClick();
+
+    // What the rules ask to be shown.
+    void StartClock() override;
+    void ShowDirections(int index) override;
+    void ShowKindResults(bool circles, bool triangles, bool rectangles) override;
+    void HideCompletion() override;
+    void ShowCompletion(int level) override;
+    void ShowFinalCompletion() override;
+    void ShowLevelChoice(int level) override;
+    void ShowBoard(const Board& board) override;
+    void ShowRemaining(int seconds) override;
+    void ShowTimeUp() override;
+
+    Game& Rules() { return game_; }
+    const PicturePaths& Paths() const { return picturePaths_; }
+    PictureControl* CellView(Cell cell) const { return cellViews_[cell.column][cell.row]; }
+    const QTimer& Timer() const { return Timer1; }
+    QUrl LinkAddress() const { return link_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void FillCellViews();
+    void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
+    QImage CellPicture(PieceKind kind) const;
+
+    std::filesystem::path programFile_;
+    ErrorReporter reportError_;
+    QUrl link_;
+    Game game_;
+    PicturePaths picturePaths_;
+    bool shownOnce_ = false;
+    bool picturesOnDisk_ = false;
+
+    PictureControl* ImageBackground = nullptr;
+    std::array<std::array<PictureControl*, 5>, 5> cellViews_{};  // [column][row], as the board
+    QLabel* Labelfuenf = nullptr;
+    QLabel* Labelvier = nullptr;
+    QLabel* Labelvie4 = nullptr;
+    QLabel* LabelGewonnen = nullptr;
+    QLabel* LabelTime = nullptr;
+    QLabel* Labelwsd = nullptr;
+    ClickableLabel* LabelTovin = nullptr;
+    QPushButton* Start = nullptr;
+    QComboBox* levelwahl = nullptr;
+    QTimer Timer1;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "board.h"
+#include "window_texts.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+// Where every control of the window stands, listed from the bottom of the
+// stacking order to the top, in client pixels.
+namespace WindowLayout {
+
+inline constexpr QSize DesignedClient(1047, 462);
+inline constexpr QSize ShownClient(772, 462);  // 780 outside less a 4-pixel frame each side
+
+struct Arrow {
+    const char* name;
+    QRect geometry;
+    const char* picture;
+    Cell border;  // the border cell it points to; both make that cell's move
+};
+
+inline constexpr std::array<Arrow, 16> Arrows{{
+    {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", {0, 1}},
+    {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", {0, 2}},
+    {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", {0, 3}},
+    {"ImageR1", {384, 136, 41, 41}, "arrow-right.bmp", {4, 1}},
+    {"ImageR2", {384, 200, 41, 41}, "arrow-right.bmp", {4, 2}},
+    {"ImageR3", {384, 264, 41, 41}, "arrow-right.bmp", {4, 3}},
+    {"ImageO1", {144, 16, 33, 41}, "arrow-up.bmp", {1, 0}},
+    {"ImageO2", {200, 16, 33, 41}, "arrow-up.bmp", {2, 0}},
+    {"ImageO3", {264, 16, 33, 41}, "arrow-up.bmp", {3, 0}},
+    {"ImageU1", {144, 384, 33, 41}, "arrow-down.bmp", {1, 4}},
+    {"ImageU2", {208, 384, 33, 41}, "arrow-down.bmp", {2, 4}},
+    {"ImageU3", {264, 382, 33, 41}, "arrow-down.bmp", {3, 4}},
+    {"ImageLO", {16, 16, 41, 41}, "arrow-up-left.bmp", {0, 0}},
+    {"ImageRO", {384, 16, 41, 41}, "arrow-up-right.bmp", {4, 0}},
+    {"ImageLU", {16, 384, 41, 41}, "arrow-down-left.bmp", {0, 4}},
+    {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", {4, 4}},
+}};
+
+struct Label {
+    const char* name;
+    QPoint place;
+    const char* text;
+    QColor colour;
+    int pixelSize;
+    bool shown;
+};
+
+inline constexpr QColor Yellow(255, 255, 0), Red(255, 0, 0);
+
+inline constexpr std::array<Label, 8> Labels{{
+    {"Labelfuenf", {464, 224}, WindowTexts::CirclesOk, Yellow, 19, false},
+    {"Labelvier", {464, 256}, WindowTexts::TrianglesOk, Yellow, 19, false},
+    {"LabelGewonnen", {472, 16}, WindowTexts::Completed, Yellow, 19, false},
+    {"Labelvie4", {464, 288}, WindowTexts::RectanglesOk, Yellow, 19, false},
+    {"LabelTime", {464, 160}, WindowTexts::Remaining, Red, 32, true},
+    {"Labelwsd", {466, 394}, WindowTexts::Directions, Red, 19, true},
+    {"Labellevel", {496, 64}, WindowTexts::LevelHead, Yellow, 19, true},
+    {"Label1", {465, 362}, WindowTexts::DirectionsHead, Yellow, 19, true},
+}};
+
+inline constexpr QRect Board(64, 64, 313, 313);
+
+// The cell pictures' columns and rows; the widths differ as the designed
+// board's tiles do.
+inline constexpr std::array<int, 5> CellX{64, 126, 190, 252, 314};
+inline constexpr std::array<int, 5> CellWidth{63, 65, 62, 64, 63};
+inline constexpr std::array<int, 5> CellY{64, 126, 188, 250, 314};
+inline constexpr int CellHeight = 64;
+
+inline constexpr QPoint Link(656, 438);
+inline constexpr QColor LinkColour(39, 172, 216);
+inline constexpr QRect StartButton(496, 104, 129, 33);
+inline constexpr QPoint LevelChoice(568, 64);
+inline constexpr int LevelChoiceWidth = 57;
+inline constexpr int LevelItemHeight = 23;
+
+} // namespace WindowLayout
