@@ -2,7 +2,6 @@
 #include "translate_window.h"
 #include "window_texts.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,11 +36,3 @@ TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
