@@ -1,0 +1,235 @@
+#include "lined_up.h"
+#include "move.h"
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <deque>
+#include <optional>
+
+namespace {
+
+QString CellName(Cell cell) { return QString("Image%1%2").arg(cell.row).arg(cell.column); }
+
+struct ClickCase {
+    const char* control;
+    Move move;
+};
+
+const ClickCase clickCases[] = {
+    {"ImageLO", Move::ShiftDiagonalToTopLeft()},        {"Image00", Move::ShiftDiagonalToTopLeft()},
+    {"ImageO1", Move::ShiftColumnUp(1)},                {"Image01", Move::ShiftColumnUp(1)},
+    {"ImageO2", Move::ShiftColumnUp(2)},                {"Image02", Move::ShiftColumnUp(2)},
+    {"ImageO3", Move::ShiftColumnUp(3)},                {"Image03", Move::ShiftColumnUp(3)},
+    {"ImageRO", Move::ShiftAntiDiagonalToTopRight()},   {"Image04", Move::ShiftAntiDiagonalToTopRight()},
+    {"ImageL1", Move::ShiftRowLeft(1)},                 {"Image10", Move::ShiftRowLeft(1)},
+    {"ImageL2", Move::ShiftRowLeft(2)},                 {"Image20", Move::ShiftRowLeft(2)},
+    {"ImageL3", Move::ShiftRowLeft(3)},                 {"Image30", Move::ShiftRowLeft(3)},
+    {"ImageR1", Move::ShiftRowRight(1)},                {"Image14", Move::ShiftRowRight(1)},
+    {"ImageR2", Move::ShiftRowRight(2)},                {"Image24", Move::ShiftRowRight(2)},
+    {"ImageR3", Move::ShiftRowRight(3)},                {"Image34", Move::ShiftRowRight(3)},
+    {"ImageLU", Move::ShiftAntiDiagonalToBottomLeft()}, {"Image40", Move::ShiftAntiDiagonalToBottomLeft()},
+    {"ImageU1", Move::ShiftColumnDown(1)},              {"Image41", Move::ShiftColumnDown(1)},
+    {"ImageU2", Move::ShiftColumnDown(2)},              {"Image42", Move::ShiftColumnDown(2)},
+    {"ImageU3", Move::ShiftColumnDown(3)},              {"Image43", Move::ShiftColumnDown(3)},
+    {"ImageRU", Move::ShiftDiagonalToBottomRight()},    {"Image44", Move::ShiftDiagonalToBottomRight()},
+};
+
+struct Play : WindowFixture {
+    void StartLevel(int level, std::uint32_t seed = 3)
+    {
+        Open(seed);
+        Find<QComboBox>("levelwahl")->setEditText(QString::number(level));
+        Click("Start");
+    }
+    bool Shown(const char* label) { return Find(label)->isVisible(); }
+    std::string Text(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
+
+    // The cells show the board: each picture is the one of its cell's kind.
+    void ExpectCellsShow(const Board& board)
+    {
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row) {
+                const QImage expected = QImage(QString::fromStdString(window->Paths().Of(board.At({column, row}))))
+                                            .convertToFormat(QImage::Format_ARGB32);
+                EXPECT_EQ(window->CellView({column, row})->Picture().pixel(30, 30),
+                          expected.pixel(30, 30) == 0xFFFFFFFF ? 0u : expected.pixel(30, 30))
+                    << column << "," << row;
+            }
+    }
+};
+
+TEST_F(Play, EveryClickableControlMakesItsMoveAndChecks)
+{
+    for (const ClickCase& c : clickCases) {
+        SCOPED_TRACE(c.control);
+        StartLevel(12);
+        Board expected = window->Rules().GameBoard();
+        c.move.ApplyTo(expected);
+        Click(c.control);
+        EXPECT_EQ(window->Rules().GameBoard(), expected);
+        ExpectCellsShow(expected);
+    }
+}
+
+TEST_F(Play, BorderCellClickEqualsItsArrowClick)
+{
+    StartLevel(8);
+    Click("Image02");
+    const Board afterCell = window->Rules().GameBoard();
+    const auto cellPictures = CellPictures();
+    const bool circlesShown = Shown("Labelfuenf"), completionShown = Shown("LabelGewonnen");
+
+    StartLevel(8);
+    Click("ImageO2");
+    EXPECT_EQ(window->Rules().GameBoard(), afterCell);
+    EXPECT_EQ(CellPictures(), cellPictures);
+    EXPECT_EQ(Shown("Labelfuenf"), circlesShown);
+    EXPECT_EQ(Shown("LabelGewonnen"), completionShown);
+}
+
+TEST_F(Play, InnerCellClickDoesNothing)
+{
+    StartLevel(12);
+    const Board dealt = window->Rules().GameBoard();
+    const auto pictures = CellPictures();
+    for (const char* inner : {"Image11", "Image22", "Image33", "Image13"}) Click(inner);
+    EXPECT_EQ(window->Rules().GameBoard(), dealt);
+    EXPECT_EQ(CellPictures(), pictures);
+}
+
+// The shortest clicks on border cells that line up level 1's triangles.
+std::optional<std::vector<Cell>> Solve(const Board& start, int depth)
+{
+    std::vector<Cell> borders;
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            if (BorderMove({column, row})) borders.push_back({column, row});
+    std::deque<std::pair<Board, std::vector<Cell>>> open{{start, {}}};
+    while (!open.empty()) {
+        auto [board, clicks] = open.front();
+        open.pop_front();
+        if (FindLinedUp(board, Restriction::None).triangles) return clicks;
+        if (int(clicks.size()) == depth) continue;
+        for (Cell border : borders) {
+            Board next = board;
+            BorderMove(border)->ApplyTo(next);
+            auto more = clicks;
+            more.push_back(border);
+            open.emplace_back(next, more);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(Play, LevelPlayedToCompletionByClicks)
+{
+    std::optional<std::vector<Cell>> clicks;
+    std::uint32_t seed = 0;
+    for (; !clicks || clicks->empty(); ++seed) {
+        StartLevel(1, seed);
+        clicks = Solve(window->Rules().GameBoard(), 3);
+    }
+    ASSERT_TRUE(window->Timer().isActive());
+    EXPECT_FALSE(Shown("LabelGewonnen"));
+    for (Cell cell : *clicks) Click(CellName(cell));
+
+    EXPECT_TRUE(Shown("LabelGewonnen"));
+    EXPECT_EQ(Text("LabelGewonnen"), "Level 1 completed ");
+    EXPECT_TRUE(Shown("Labelvier"));
+    EXPECT_FALSE(Shown("Labelfuenf"));
+    EXPECT_EQ(Find<QComboBox>("levelwahl")->currentText(), "2");
+    EXPECT_EQ(window->Rules().State().Level, 2);
+
+    const auto finalPictures = CellPictures();
+    const std::string time = Text("LabelTime");
+    for (const char* control : {"ImageO1", "Image20", "ImageRU"}) Click(control);
+    window->Timer1Timer();
+    EXPECT_EQ(CellPictures(), finalPictures) << "the position at the end stays on screen";
+    EXPECT_EQ(Text("LabelTime"), time);
+    EXPECT_TRUE(Shown("LabelGewonnen"));
+}
+
+TEST_F(Play, ClockCountsDownAndTimeOutFreezesTheBoard)
+{
+    StartLevel(12);
+    EXPECT_EQ(Text("LabelTime"), "Rest: 00:00 ") << "a start leaves the time label alone";
+    window->Timer1Timer();
+    EXPECT_EQ(Text("LabelTime"), "Rest: 00:59 ");
+    EXPECT_EQ(Find("LabelTime")->size(), Find("LabelTime")->sizeHint());
+    for (int tick = 1; tick < 60; ++tick) window->Timer1Timer();
+    EXPECT_EQ(Text("LabelTime"), "You loose ! ");
+    EXPECT_EQ(Find<QComboBox>("levelwahl")->currentText(), "12");
+
+    const auto pictures = CellPictures();
+    const Board before = window->Rules().GameBoard();
+    Click("ImageL2");
+    EXPECT_NE(window->Rules().GameBoard(), before) << "the hidden board still turns";
+    EXPECT_EQ(CellPictures(), pictures);
+}
+
+TEST_F(Play, DirectionsAndResultsFollowTheLevel)
+{
+    StartLevel(5);
+    EXPECT_EQ(Text("Labelwsd"), "only top to bottom!     ");
+    EXPECT_FALSE(Shown("Labelvier"));
+    EXPECT_FALSE(Shown("LabelGewonnen"));
+    StartLevel(1);
+    EXPECT_EQ(Text("Labelwsd"), "all directions    ");
+}
+
+TEST_F(Play, DeletedPictureFileEndsTheNextMoveInTheErrorBox)
+{
+    StartLevel(3);
+    ASSERT_TRUE(errors.empty());
+    fs::remove(folder / "bmp" / "Kreis.bmp");
+    Click("ImageO2");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find((folder / "bmp" / "Kreis.bmp").string()), std::string::npos) << errors[0];
+    EXPECT_FALSE(window->Rules().State().Finished);
+}
+
+TEST_F(Play, TypingOneThenZeroChoosesLevelTen)
+{
+    Open();
+    QLineEdit* edit = Find<QComboBox>("levelwahl")->lineEdit();
+    edit->clear();
+    EXPECT_EQ(edit->text(), "1") << "the choice is never left empty";
+    EXPECT_EQ(window->Rules().State().Level, 1);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_0);
+    EXPECT_EQ(edit->text(), "10");
+    EXPECT_EQ(window->Rules().State().Level, 10);
+    QTest::keyClick(edit, Qt::Key_0);
+    EXPECT_EQ(edit->text(), "12") << "100 is beyond the last level";
+    EXPECT_EQ(window->Rules().State().Level, 12);
+}
+
+// Stands in for the desktop's handler of file addresses.
+class AddressRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(Play, LinkHandsTheHelpPageToTheDesktop)
+{
+    Open();
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    Click("LabelTovin");
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_TRUE(recorder.opened[0].isLocalFile());
+    EXPECT_EQ(recorder.opened[0].fileName(), "kubrin.html");
+    EXPECT_EQ(recorder.opened[0], window->LinkAddress());
+}
+
+} // namespace
+
+#include "play_test.moc"
