@@ -68,7 +68,11 @@ public:
     }
 };
 
-QUrl HelpPage() { return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string())); }
+QUrl DefaultLink()
+{
+    if (const QUrl configured(KUBRIN_LINK_URL); !configured.isEmpty()) return configured;
+    return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string()));
+}
 
 // What the link label shows: a file's name, or a web address without its scheme.
 QString ShortAddress(const QUrl& url)
@@ -82,7 +86,7 @@ QString ShortAddress(const QUrl& url)
 TForm1::TForm1(Options options)
     : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
-      link_(options.link.isEmpty() ? HelpPage() : options.link),
+      link_(options.link.isEmpty() ? DefaultLink() : options.link),
       game_(*this, options.seeder)
 {
     setObjectName("Form1");

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the game for one user into a scratch prefix, validates the
+# desktop files, and starts the installed game through its launcher.
+# Usage: install_test.sh <build folder>
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+app=io.github.kubrin.Kubrin
+for file in bin/kubrin lib/kubrin/kubrin lib/kubrin/kubrin.html lib/kubrin/locale/de/LC_MESSAGES/default.mo \
+            share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
+            share/icons/hicolor/32x32/apps/$app.png share/icons/hicolor/256x256/apps/$app.png; do
+  [[ -e "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
+done
+[[ $(readlink -f "$prefix/bin/kubrin") == "$prefix/lib/kubrin/kubrin" ]] || { echo "launcher does not lead to the program" >&2; exit 1; }
+
+desktop-file-validate "$prefix/share/applications/$app.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
+
+# Started by its launcher, the game writes its pictures beside the real program file.
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kubrin" || [[ $? -eq 124 ]]
+for picture in Kreis Dreieck Rechteck Leer; do
+  [[ -s "$prefix/lib/kubrin/bmp/$picture.bmp" ]] || { echo "no $picture.bmp beside the installed program" >&2; exit 1; }
+done
+echo "installed game is complete and starts"
