@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <deque>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -181,15 +182,53 @@ TEST_F(Play, DirectionsAndResultsFollowTheLevel)
     EXPECT_EQ(Text("Labelwsd"), "all directions    ");
 }
 
-TEST_F(Play, DeletedPictureFileEndsTheNextMoveInTheErrorBox)
+std::string Bytes(const fs::path& file)
 {
-    StartLevel(3);
-    ASSERT_TRUE(errors.empty());
-    fs::remove(folder / "bmp" / "Kreis.bmp");
-    Click("ImageO2");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find((folder / "bmp" / "Kreis.bmp").string()), std::string::npos) << errors[0];
-    EXPECT_FALSE(window->Rules().State().Finished);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const fs::path& circle);
+};
+
+TEST_F(Play, DamagedPictureFileEndsTheNextMoveInTheErrorBox)
+{
+    const DamageCase cases[] = {
+        {"deleted", [](const fs::path& circle) { fs::remove(circle); }},
+        {"garbage", [](const fs::path& circle) { std::ofstream(circle, std::ios::binary) << std::string(3000, 'g'); }},
+        {"truncated bitmap",
+         [](const fs::path& circle) {
+             const std::string bitmap = Bytes(circle);
+             std::ofstream(circle, std::ios::binary | std::ios::trunc) << bitmap.substr(0, 40);
+         }},
+        {"replaced by a folder",
+         [](const fs::path& circle) {
+             fs::remove(circle);
+             fs::create_directory(circle);
+         }},
+        {"dangling link",
+         [](const fs::path& circle) {
+             fs::remove(circle);
+             fs::create_symlink(circle.parent_path() / "nowhere.bmp", circle);
+         }},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        StartLevel(3);
+        ASSERT_TRUE(errors.empty());
+        const fs::path circle = folder / "bmp" / "Kreis.bmp";
+        c.damage(circle);
+        Click("ImageO2");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(circle.string()), std::string::npos) << errors[0];
+        EXPECT_FALSE(window->Rules().State().Finished);
+        Click("ImageO2");
+        EXPECT_EQ(errors.size(), 2u) << "every redraw tries the file again";
+        fs::remove_all(circle);
+    }
 }
 
 TEST_F(Play, TypingOneThenZeroChoosesLevelTen)

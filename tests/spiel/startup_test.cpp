@@ -90,6 +90,8 @@ TEST_F(StartUp, UnwritablePicturesGiveOneErrorBoxAndTheGameStaysPlayable)
         EXPECT_NE(errors[0].find(c.namedInMessage), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(c.systemText), std::string::npos) << errors[0];
         EXPECT_TRUE(form.isVisible());
+        for (const auto& entry : fs::directory_iterator(folder / (fs::is_directory(folder / "bmp") ? "bmp" : ".")))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << "no temporary file left behind";
         EXPECT_EQ(form.size(), QSize(772, 462));
 
         Click("Start");
