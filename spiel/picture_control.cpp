@@ -3,31 +3,56 @@
 #include "color_key.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
-PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, QWidget* parent)
-    : QWidget(parent), fit_(fit)
+#include <cstring>
+
+namespace {
+
+// Byte for byte, which is much cheaper than QImage's pixel-wise comparison.
+bool SameBytes(const QImage& a, const QImage& b)
+{
+    return a.format() == b.format() && a.size() == b.size() && a.bytesPerLine() == b.bytesPerLine() &&
+           std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+}
+
+} // namespace
+
+PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent)
+    : QWidget(parent), fit_(fit), white_(white)
 {
     setObjectName(name);
     setGeometry(geometry);
+    // An opaque picture covers its whole control, so nothing beneath it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, white == White::Opaque && fit == Fit::Stretched);
 }
 
 void PictureControl::SetPicture(const QImage& picture)
 {
-    picture_ = WithWhiteTransparent(picture);
+    // A redraw hands in the same pictures for most cells; they need no repaint.
+    if (!source_.isNull() && SameBytes(picture, source_)) return;
+    source_ = picture;
+    picture_ = white_ == White::Transparent ? WithWhiteTransparent(picture)
+                                            : picture.convertToFormat(QImage::Format_RGB32);
+    shown_ = QImage();
     update();
 }
 
-void PictureControl::paintEvent(QPaintEvent*)
+void PictureControl::resizeEvent(QResizeEvent*)
+{
+    if (fit_ == Fit::Stretched) shown_ = QImage();
+}
+
+void PictureControl::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull()) return;
-    QPainter painter(this);
-    if (fit_ == Fit::Natural) {
-        painter.drawImage(0, 0, picture_);
-        return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
+    if (shown_.isNull())
+        shown_ = fit_ == Fit::Natural ? picture_
+                                      : picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Only the part that needs it: a move repaints a strip of the background, not all of it.
+    const QRect dirty = event->rect();
+    QPainter(this).drawImage(dirty, shown_, dirty);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)

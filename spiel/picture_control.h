@@ -3,15 +3,17 @@
 #include <QImage>
 #include <QWidget>
 
-// Shows a picture with its white transparent, either stretched to the
-// control or at its natural size from the top left, and tells of clicks.
+// Shows a picture, either stretched to the control or at its natural size
+// from the top left, and tells of clicks. Sprites draw their pure white as
+// transparent; scenery is opaque.
 class PictureControl : public QWidget {
     Q_OBJECT
 
 public:
     enum class Fit { Stretched, Natural };
+    enum class White { Transparent, Opaque };
 
-    PictureControl(const QString& name, QRect geometry, Fit fit, QWidget* parent);
+    PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent);
 
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
@@ -21,9 +23,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Fit fit_;
-    QImage picture_;  // white already made transparent
+    White white_;
+    QImage source_;   // as handed in, to skip the work when the same picture comes again
+    QImage picture_;  // ready to paint
+    QImage shown_;    // picture_ as painted: scaled once, not at every repaint
 };

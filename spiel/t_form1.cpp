@@ -108,11 +108,12 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     using Fit = PictureControl::Fit;
-    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, this);
+    using White = PictureControl::White;
+    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
     ImageBackground->SetPicture(EmbeddedPicture("background.jpg"));
 
     for (const Layout::Arrow& arrow : Layout::Arrows) {
-        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, this);
+        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
         control->SetPicture(EmbeddedPicture(arrow.picture));
         control->setCursor(Qt::PointingHandCursor);
         connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
@@ -134,14 +135,15 @@ void TForm1::CreateControls()
     LabelTime = findChild<QLabel*>("LabelTime");
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
-    auto* raster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, this);
+    auto* raster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
     raster->SetPicture(EmbeddedPicture("board.bmp"));
 
     for (int row = 0; row < Board::Size; ++row)
         for (int column = 0; column < Board::Size; ++column) {
             const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
                                  Layout::CellHeight);
-            auto* cell = new PictureControl(QString("Image%1%2").arg(row).arg(column), geometry, Fit::Natural, this);
+            auto* cell = new PictureControl(QString("Image%1%2").arg(row).arg(column), geometry, Fit::Natural,
+                                             White::Transparent, this);
             if (BorderMove({column, row})) {
                 cell->setCursor(Qt::PointingHandCursor);
                 connect(cell, &PictureControl::clicked, this, [this, column, row] { BorderClick({column, row}); });

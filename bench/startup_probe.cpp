@@ -1,0 +1,108 @@
+// Times programs from exec to their first mapped window on the X display
+// in $DISPLAY, with their resident memory at that moment, in alternating
+// runs:  kubrin_startup_probe RUNS PROGRAM...
+// Prints the median time and memory of each program and their ratios to
+// the first program's.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double milliseconds;
+    long residentKilobytes;
+};
+
+long ResidentKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+bool Measure(xcb_connection_t* connection, const char* program, Sample& sample)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool mapped = false;
+    while (!mapped) {
+        xcb_generic_event_t* event = xcb_wait_for_event(connection);
+        if (!event) return false;
+        mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        free(event);
+    }
+    sample.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    sample.residentKilobytes = ResidentKilobytes(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return true;
+}
+
+template <typename T>
+T Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM...\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::stoi(argv[1]);
+    const std::vector<const char*> programs(argv + 2, argv + argc);
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+
+    std::vector<std::vector<Sample>> samples(programs.size());
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            Sample sample{};
+            if (!Measure(connection, programs[p], sample)) return 1;
+            samples[p].push_back(sample);
+        }
+
+    std::vector<double> times;
+    std::vector<long> memory;
+    for (const auto& runsOfOne : samples) {
+        std::vector<double> ms;
+        std::vector<long> kb;
+        for (const Sample& s : runsOfOne) {
+            ms.push_back(s.milliseconds);
+            kb.push_back(s.residentKilobytes);
+        }
+        times.push_back(Median(ms));
+        memory.push_back(Median(kb));
+    }
+    for (std::size_t p = 0; p < programs.size(); ++p)
+        std::printf("%-40s start %7.1f ms  resident %7ld kB  ratio to first: time %.2f, memory %.2f\n", programs[p],
+                    times[p], memory[p], times[p] / times[0], double(memory[p]) / memory[0]);
+    xcb_disconnect(connection);
+    return 0;
+}
