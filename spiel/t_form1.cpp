@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,14 +21,27 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <map>
+
 namespace {
 
 namespace Layout = WindowLayout;
 
+// The first of the families that is installed. Asking for a missing family
+// makes Qt search the fallbacks of every script, which costs milliseconds
+// at each size and style, so the choice is made once here.
+QStringList Installed(const QStringList& families)
+{
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family)) return {family};
+    return families;
+}
+
 QFont ComicFont(int pixelSize, bool boldItalic)
 {
+    static const QStringList families = Installed({"Comic Sans MS", "Comic Neue"});
     QFont font;
-    font.setFamilies({"Comic Sans MS", "Comic Neue"});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(boldItalic);
     font.setItalic(boldItalic);
@@ -36,8 +50,9 @@ QFont ComicFont(int pixelSize, bool boldItalic)
 
 QFont SansFont(int pixelSize)
 {
+    static const QStringList families = Installed({"MS Sans Serif", "DejaVu Sans"});
     QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
@@ -112,9 +127,12 @@ void TForm1::CreateControls()
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
     ImageBackground->SetPicture(EmbeddedPicture("background.jpg"));
 
+    std::map<std::string_view, QImage> arrowPictures;  // eight pictures serve sixteen arrows
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
-        control->SetPicture(EmbeddedPicture(arrow.picture));
+        QImage& picture = arrowPictures[arrow.picture];
+        if (picture.isNull()) picture = EmbeddedPicture(arrow.picture);
+        control->SetPicture(picture);
         control->setCursor(Qt::PointingHandCursor);
         connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
     }

@@ -115,7 +115,10 @@ TEST_F(Layout, FontsColoursAndChoiceList)
     const QFont time = Find("LabelTime")->font();
     EXPECT_EQ(time.pixelSize(), 32);
     EXPECT_TRUE(time.bold() && time.italic());
-    EXPECT_EQ(time.families().front(), "Comic Sans MS");
+    const QString family = QFontInfo(time).family();
+    EXPECT_TRUE(family == "Comic Sans MS" || family == "Comic Neue") << family.toStdString();
+    const QString windowFamily = QFontInfo(Find("LabelTovin")->font()).family();
+    EXPECT_TRUE(windowFamily == "MS Sans Serif" || windowFamily == "DejaVu Sans") << windowFamily.toStdString();
     EXPECT_EQ(Find("LabelTime")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Find("Labellevel")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(Find("Labelfuenf")->font().pixelSize(), 19);
