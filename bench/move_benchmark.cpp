@@ -5,6 +5,7 @@
 #include "move.h"
 #include "picture_files.h"
 #include "picture_control.h"
+#include "quiet_view.h"
 #include "t_form1.h"
 
 #include <QApplication>
@@ -66,23 +67,9 @@ void ReadAndDecodeTheCellPictures(benchmark::State& state)
 }
 BENCHMARK(ReadAndDecodeTheCellPictures)->Unit(benchmark::kMicrosecond);
 
-class SilentView : public GameView {
-public:
-    void StartClock() override {}
-    void ShowDirections(int) override {}
-    void ShowKindResults(bool, bool, bool) override {}
-    void HideCompletion() override {}
-    void ShowCompletion(int) override {}
-    void ShowFinalCompletion() override {}
-    void ShowLevelChoice(int) override {}
-    void ShowBoard(const Board& board) override { benchmark::DoNotOptimize(board); }
-    void ShowRemaining(int) override {}
-    void ShowTimeUp() override {}
-};
-
 void RulesMove(benchmark::State& state)
 {
-    SilentView view;
+    QuietView view;
     Game game(view, [] { return 12u; });
     game.levelwahlChange("12");
     game.StartClick();
@@ -96,7 +83,7 @@ BENCHMARK(RulesMove);
 
 void RulesGoalCheck(benchmark::State& state)
 {
-    SilentView view;
+    QuietView view;
     Game game(view, [] { return 12u; });
     game.levelwahlChange("8");
     game.StartClick();
@@ -106,7 +93,7 @@ BENCHMARK(RulesGoalCheck);
 
 void RulesStartLevel12(benchmark::State& state)
 {
-    SilentView view;
+    QuietView view;
     std::uint32_t seed = 0;
     Game game(view, [&seed] { return seed++; });
     game.levelwahlChange("12");

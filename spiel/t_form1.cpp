@@ -101,7 +101,7 @@ QString ShortAddress(const QUrl& url)
 TForm1::TForm1(Options options)
     : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
-      link_(options.link.isEmpty() ? DefaultLink() : options.link),
+      link_(DefaultLink()),
       game_(*this, options.seeder)
 {
     setObjectName("Form1");

@@ -29,7 +29,6 @@ public:
         std::filesystem::path programFile;  // empty: the running program's own
         ErrorReporter reportError;          // empty: the standard error box
         Game::Seeder seeder = Game::SeedFromClock;
-        QUrl link;                          // empty: the help page beside the program
     };
 
     TForm1();

@@ -2,6 +2,7 @@
 // could, and checks that the game always ends up on a real level with a
 // choice that is not empty and reads back as that level.
 #include "game.h"
+#include "quiet_view.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,20 +12,11 @@ namespace {
 
 // Stands in for the combo box: it holds what was typed until the rules
 // write a level into it.
-class ChoiceView : public GameView {
+class ChoiceView : public QuietView {
 public:
     std::string choice;
 
-    void StartClock() override {}
-    void ShowDirections(int) override {}
-    void ShowKindResults(bool, bool, bool) override {}
-    void HideCompletion() override {}
-    void ShowCompletion(int) override {}
-    void ShowFinalCompletion() override {}
     void ShowLevelChoice(int level) override { choice = std::to_string(level); }
-    void ShowBoard(const Board&) override {}
-    void ShowRemaining(int) override {}
-    void ShowTimeUp() override {}
 };
 
 } // namespace

@@ -102,6 +102,25 @@ TEST_F(Play, InnerCellClickDoesNothing)
     EXPECT_EQ(CellPictures(), pictures);
 }
 
+TEST_F(Play, HiddenGridSelectsOnlyBorderCellsAndMovesWithoutChecking)
+{
+    StartLevel(12);
+    const auto pictures = CellPictures();
+    Board expected = window->Rules().GameBoard();
+    bool maySelect = true;
+    window->feldSelectCell(2, 2, maySelect);
+    EXPECT_FALSE(maySelect);
+    EXPECT_EQ(window->Rules().GameBoard(), expected);
+
+    window->feldSelectCell(0, 3, maySelect);
+    EXPECT_TRUE(maySelect);
+    Move::ShiftRowLeft(3).ApplyTo(expected);
+    EXPECT_EQ(window->Rules().GameBoard(), expected);
+    EXPECT_EQ(CellPictures(), pictures) << "the grid's own click event runs the check, not the selection";
+    window->feldClick();
+    ExpectCellsShow(expected);
+}
+
 // The shortest clicks on border cells that line up level 1's triangles.
 std::optional<std::vector<Cell>> Solve(const Board& start, int depth)
 {
