@@ -1,24 +1,17 @@
 #include "t_form1.h"
 
 #include "clickable_label.h"
-#include "clock_text.h"
-#include "message_table.h"
 #include "move.h"
 #include "picture_control.h"
 #include "program_location.h"
-#include "translate_window.h"
-#include "version_record.h"
+#include "window_fonts.h"
 #include "window_layout.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <map>
@@ -27,44 +20,7 @@ namespace {
 
 namespace Layout = WindowLayout;
 
-// The first of the families that is installed. Asking for a missing family
-// makes Qt search the fallbacks of every script, which costs milliseconds
-// at each size and style, so the choice is made once here.
-QStringList Installed(const QStringList& families)
-{
-    for (const QString& family : families)
-        if (QFontDatabase::hasFamily(family)) return {family};
-    return families;
-}
-
-QFont ComicFont(int pixelSize, bool boldItalic)
-{
-    static const QStringList families = Installed({"Comic Sans MS", "Comic Neue"});
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    font.setBold(boldItalic);
-    font.setItalic(boldItalic);
-    return font;
-}
-
-QFont SansFont(int pixelSize)
-{
-    static const QStringList families = Installed({"MS Sans Serif", "DejaVu Sans"});
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QImage EmbeddedPicture(const char* file) { return QImage(QStringLiteral(":/pictures/") + file); }
-
-void SetCaption(QLabel* label, const std::string& text)
-{
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
-}
 
 void SetColour(QWidget* control, QPalette::ColorRole role, QColor colour)
 {
@@ -220,154 +176,3 @@ void TForm1::resizeEvent(QResizeEvent* event)
     ImageBackground->setGeometry(rect());
 }
 
-void TForm1::FormCreate()
-{
-    TranslateWindow(*this);
-    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
-}
-
-void TForm1::setVisible(bool visible)
-{
-    if (visible && !shownOnce_) {
-        shownOnce_ = true;
-        Guarded([this] { FormShow(); });
-        // Without the picture files the game goes on with the pictures it holds.
-        if (!picturesOnDisk_) FillCellViews();
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    QWidget::setVisible(visible);
-}
-
-void TForm1::FormShow()
-{
-    setFixedSize(Layout::ShownClient);
-    AppendBuildToCaption();
-    const std::string folder = programFile_.parent_path().string() + "/";
-    CreateFolder(folder + MessageText(9));
-    picturePaths_.MakeFull(folder + MessageText(9));
-    for (PieceKind kind : {PieceKind::Circle, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Empty})
-        WriteFileAtomically(picturePaths_.Of(kind), EmbeddedPieceBitmap(kind));
-    picturesOnDisk_ = true;
-    FillCellViews();
-}
-
-void TForm1::AppendBuildToCaption()
-{
-    const std::size_t size = VersionRecordSize(programFile_);
-    if (size == 0) return;
-    std::vector<char> record(size, '\0');
-    if (!ReadVersionRecord(programFile_, record)) return;
-    if (const auto version = LookupVersionValue(record, "StringFileInfo\\040904E4\\FileVersion"))
-        setWindowTitle(windowTitle() + "     Build " + QString::fromStdString(*version));
-}
-
-void TForm1::FillCellViews()
-{
-    for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            cellViews_[column][row] = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
-}
-
-void TForm1::StartClick()
-{
-    Guarded([this] { game_.StartClick(); });
-}
-
-void TForm1::levelwahlChange()
-{
-    Guarded([this] { game_.levelwahlChange(levelwahl->currentText().toStdString()); });
-}
-
-void TForm1::Timer1Timer()
-{
-    Guarded([this] { game_.Timer1Timer(); });
-}
-
-void TForm1::feldClick()
-{
-    Guarded([this] { game_.feldClick(); });
-}
-
-void TForm1::feldSelectCell(int column, int row, bool& maySelect)
-{
-    const auto move = BorderMove({column, row});
-    maySelect = move.has_value();
-    if (move) move->ApplyTo(game_.GameBoard());
-}
-
-void TForm1::BorderClick(Cell border)
-{
-    Guarded([this, border] {
-        BorderMove(border)->ApplyTo(game_.GameBoard());
-        game_.feldClick();
-    });
-}
-
-void TForm1::LabelTovinClick()
-{
-    QDesktopServices::openUrl(link_);
-}
-
-void TForm1::StartClock()
-{
-    if (!Timer1.isActive()) Timer1.start();
-}
-
-void TForm1::ShowDirections(int index)
-{
-    SetCaption(Labelwsd, MessageText(index));
-    Labelwsd->show();
-}
-
-void TForm1::ShowKindResults(bool circles, bool triangles, bool rectangles)
-{
-    Labelfuenf->setVisible(circles);
-    Labelvier->setVisible(triangles);
-    Labelvie4->setVisible(rectangles);
-}
-
-void TForm1::HideCompletion()
-{
-    LabelGewonnen->hide();
-}
-
-void TForm1::ShowCompletion(int level)
-{
-    SetCaption(LabelGewonnen, MessageText(4) + std::to_string(level) + MessageText(5));
-    LabelGewonnen->show();
-}
-
-void TForm1::ShowFinalCompletion()
-{
-    SetCaption(LabelGewonnen, MessageText(6));
-}
-
-void TForm1::ShowLevelChoice(int level)
-{
-    // Written by the rules, which run the choice's handler themselves.
-    const QSignalBlocker quiet(levelwahl);
-    levelwahl->setEditText(QString::number(level));
-}
-
-QImage TForm1::CellPicture(PieceKind kind) const
-{
-    return picturesOnDisk_ ? ReadPictureFile(picturePaths_.Of(kind)) : EmbeddedPiecePicture(kind);
-}
-
-void TForm1::ShowBoard(const Board& board)
-{
-    for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            cellViews_[column][row]->SetPicture(CellPicture(board.At({column, row})));
-}
-
-void TForm1::ShowRemaining(int seconds)
-{
-    SetCaption(LabelTime, MessageText(7) + ClockText(seconds));
-}
-
-void TForm1::ShowTimeUp()
-{
-    SetCaption(LabelTime, MessageText(8));
-}

@@ -1,0 +1,62 @@
+// The window's preparation: translation at creation, then the work of its
+// first showing.
+#include "t_form1.h"
+
+#include "message_table.h"
+#include "picture_control.h"
+#include "translate_window.h"
+#include "version_record.h"
+#include "window_layout.h"
+
+#include <QLabel>
+#include <QScreen>
+
+void TForm1::FormCreate()
+{
+    TranslateWindow(*this);
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !shownOnce_) {
+        shownOnce_ = true;
+        Guarded([this] { FormShow(); });
+        // Without the picture files the game goes on with the pictures it holds.
+        if (!picturesOnDisk_) FillCellViews();
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm1::FormShow()
+{
+    setFixedSize(WindowLayout::ShownClient);
+    AppendBuildToCaption();
+    const std::string folder = programFile_.parent_path().string() + "/";
+    CreateFolder(folder + MessageText(9));
+    picturePaths_.MakeFull(folder + MessageText(9));
+    for (PieceKind kind : {PieceKind::Circle, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Empty})
+        WriteFileAtomically(picturePaths_.Of(kind), EmbeddedPieceBitmap(kind));
+    picturesOnDisk_ = true;
+    FillCellViews();
+}
+
+void TForm1::AppendBuildToCaption()
+{
+    const std::size_t size = VersionRecordSize(programFile_);
+    if (size == 0) return;
+    std::vector<char> record(size, '\0');
+    if (!ReadVersionRecord(programFile_, record)) return;
+    if (const auto version = LookupVersionValue(record, "StringFileInfo\\040904E4\\FileVersion"))
+        setWindowTitle(windowTitle() + "     Build " + QString::fromStdString(*version));
+}
+
+void TForm1::FillCellViews()
+{
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row)
+            cellViews_[column][row] = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
+}
+
