@@ -39,17 +39,32 @@ void PictureControl::SetPicture(const QImage& picture)
     update();
 }
 
+void PictureControl::SetBackdrop(const QImage& backdrop)
+{
+    backdrop_ = backdrop.convertToFormat(QImage::Format_RGB32);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    shown_ = QImage();
+    update();
+}
+
 void PictureControl::resizeEvent(QResizeEvent*)
 {
     if (fit_ == Fit::Stretched) shown_ = QImage();
 }
 
+QImage PictureControl::Shown() const
+{
+    if (fit_ == Fit::Stretched) return picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (backdrop_.isNull()) return picture_;
+    QImage composed = backdrop_.copy();
+    QPainter(&composed).drawImage(0, 0, picture_);
+    return composed;
+}
+
 void PictureControl::paintEvent(QPaintEvent* event)
 {
-    if (picture_.isNull()) return;
-    if (shown_.isNull())
-        shown_ = fit_ == Fit::Natural ? picture_
-                                      : picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (picture_.isNull() && backdrop_.isNull()) return;
+    if (shown_.isNull()) shown_ = Shown();
     // Only the part that needs it: a move repaints a strip of the background, not all of it.
     const QRect dirty = event->rect();
     QPainter(this).drawImage(dirty, shown_, dirty);

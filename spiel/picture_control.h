@@ -16,6 +16,10 @@ public:
     PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent);
 
     void SetPicture(const QImage& picture);
+
+    // What lies beneath the control. With it, a sprite is painted onto it
+    // here, and the controls beneath need no repaint when the sprite changes.
+    void SetBackdrop(const QImage& backdrop);
     const QImage& Picture() const { return picture_; }
 
 signals:
@@ -27,9 +31,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QImage Shown() const;
+
     Fit fit_;
     White white_;
     QImage source_;   // as handed in, to skip the work when the same picture comes again
     QImage picture_;  // ready to paint
+    QImage backdrop_;
     QImage shown_;    // picture_ as painted: scaled once, not at every repaint
 };

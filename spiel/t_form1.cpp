@@ -169,10 +169,3 @@ void TForm1::CreateControls()
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    ImageBackground->setGeometry(rect());
-}
-

@@ -67,12 +67,10 @@ public:
     const QTimer& Timer() const { return Timer1; }
     QUrl LinkAddress() const { return link_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void CreateControls();
     void FillCellViews();
+    QImage SceneryBeneath(const QWidget& control);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
 

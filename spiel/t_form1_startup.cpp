@@ -9,6 +9,7 @@
 #include "window_layout.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 void TForm1::FormCreate()
@@ -33,6 +34,7 @@ void TForm1::setVisible(bool visible)
 void TForm1::FormShow()
 {
     setFixedSize(WindowLayout::ShownClient);
+    ImageBackground->setGeometry(rect());
     AppendBuildToCaption();
     const std::string folder = programFile_.parent_path().string() + "/";
     CreateFolder(folder + MessageText(9));
@@ -56,7 +58,23 @@ void TForm1::AppendBuildToCaption()
 void TForm1::FillCellViews()
 {
     for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            cellViews_[column][row] = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
+        for (int row = 0; row < Board::Size; ++row) {
+            PictureControl* cell = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
+            cellViews_[column][row] = cell;
+            // Painted onto the scenery it stands on, a cell repaints alone when its piece changes.
+            cell->SetBackdrop(SceneryBeneath(*cell));
+        }
 }
 
+// The cells stand on the board, which stands on the background.
+QImage TForm1::SceneryBeneath(const QWidget& control)
+{
+    QImage beneath(control.size(), QImage::Format_RGB32);
+    QPainter painter(&beneath);
+    for (QWidget* scenery : {static_cast<QWidget*>(ImageBackground), findChild<QWidget*>("ImageRaster")}) {
+        const QRect shared = control.geometry() & scenery->geometry();
+        scenery->render(&painter, shared.topLeft() - control.pos(), QRegion(shared.translated(-scenery->pos())),
+                        QWidget::RenderFlags());
+    }
+    return beneath;
+}
