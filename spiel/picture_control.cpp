@@ -52,7 +52,7 @@ void PictureControl::resizeEvent(QResizeEvent*)
     if (fit_ == Fit::Stretched) shown_ = QImage();
 }
 
-QImage PictureControl::Shown() const
+QImage PictureControl::Composed() const
 {
     if (fit_ == Fit::Stretched) return picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (backdrop_.isNull()) return picture_;
@@ -61,10 +61,16 @@ QImage PictureControl::Shown() const
     return composed;
 }
 
+const QImage& PictureControl::AsPainted()
+{
+    if (shown_.isNull()) shown_ = Composed();
+    return shown_;
+}
+
 void PictureControl::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull() && backdrop_.isNull()) return;
-    if (shown_.isNull()) shown_ = Shown();
+    AsPainted();
     // Only the part that needs it: a move repaints a strip of the background, not all of it.
     const QRect dirty = event->rect();
     QPainter(this).drawImage(dirty, shown_, dirty);

@@ -20,6 +20,9 @@ public:
     // What lies beneath the control. With it, a sprite is painted onto it
     // here, and the controls beneath need no repaint when the sprite changes.
     void SetBackdrop(const QImage& backdrop);
+
+    // The picture as this control paints it, at the control's size.
+    const QImage& AsPainted();
     const QImage& Picture() const { return picture_; }
 
 signals:
@@ -31,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage Shown() const;
+    QImage Composed() const;
 
     Fit fit_;
     White white_;

@@ -71,10 +71,9 @@ QImage TForm1::SceneryBeneath(const QWidget& control)
 {
     QImage beneath(control.size(), QImage::Format_RGB32);
     QPainter painter(&beneath);
-    for (QWidget* scenery : {static_cast<QWidget*>(ImageBackground), findChild<QWidget*>("ImageRaster")}) {
+    for (PictureControl* scenery : {ImageBackground, findChild<PictureControl*>("ImageRaster")}) {
         const QRect shared = control.geometry() & scenery->geometry();
-        scenery->render(&painter, shared.topLeft() - control.pos(), QRegion(shared.translated(-scenery->pos())),
-                        QWidget::RenderFlags());
+        painter.drawImage(shared.topLeft() - control.pos(), scenery->AsPainted(), shared.translated(-scenery->pos()));
     }
     return beneath;
 }
