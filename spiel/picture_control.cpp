@@ -49,7 +49,9 @@ void PictureControl::SetBackdrop(const QImage& backdrop)
 
 void PictureControl::resizeEvent(QResizeEvent*)
 {
-    if (fit_ == Fit::Stretched) shown_ = QImage();
+    // A hidden control hears of its new size only when shown, perhaps after
+    // it was already scaled to that size; scaling again would be wasted.
+    if (fit_ == Fit::Stretched && shown_.size() != size()) shown_ = QImage();
 }
 
 QImage PictureControl::Composed() const
@@ -71,7 +73,7 @@ void PictureControl::paintEvent(QPaintEvent* event)
 {
     if (picture_.isNull() && backdrop_.isNull()) return;
     AsPainted();
-    // Only the part that needs it: a move repaints a strip of the background, not all of it.
+    // Only the dirty part: the scenery is large and is mostly not dirty.
     const QRect dirty = event->rect();
     QPainter(this).drawImage(dirty, shown_, dirty);
 }
