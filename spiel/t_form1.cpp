@@ -109,14 +109,14 @@ void TForm1::CreateControls()
     LabelTime = findChild<QLabel*>("LabelTime");
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
-    auto* raster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
-    raster->SetPicture(EmbeddedPicture("board.bmp"));
+    ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
+    ImageRaster->SetPicture(EmbeddedPicture("board.bmp"));
 
     for (int row = 0; row < Board::Size; ++row)
         for (int column = 0; column < Board::Size; ++column) {
             const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
                                  Layout::CellHeight);
-            auto* cell = new PictureControl(QString("Image%1%2").arg(row).arg(column), geometry, Fit::Natural,
+            auto* cell = new PictureControl(Layout::CellName({column, row}), geometry, Fit::Natural,
                                              White::Transparent, this);
             if (BorderMove({column, row})) {
                 cell->setCursor(Qt::PointingHandCursor);

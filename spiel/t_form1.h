@@ -83,6 +83,7 @@ private:
     bool picturesOnDisk_ = false;
 
     PictureControl* ImageBackground = nullptr;
+    PictureControl* ImageRaster = nullptr;
     std::array<std::array<PictureControl*, 5>, 5> cellViews_{};  // [column][row], as the board
     QLabel* Labelfuenf = nullptr;
     QLabel* Labelvier = nullptr;

@@ -59,7 +59,7 @@ void TForm1::FillCellViews()
 {
     for (int column = 0; column < Board::Size; ++column)
         for (int row = 0; row < Board::Size; ++row) {
-            PictureControl* cell = findChild<PictureControl*>(QString("Image%1%2").arg(row).arg(column));
+            PictureControl* cell = findChild<PictureControl*>(WindowLayout::CellName({column, row}));
             cellViews_[column][row] = cell;
             // Painted onto the scenery it stands on, a cell repaints alone when its piece changes.
             cell->SetBackdrop(SceneryBeneath(*cell));
@@ -71,7 +71,7 @@ QImage TForm1::SceneryBeneath(const QWidget& control)
 {
     QImage beneath(control.size(), QImage::Format_RGB32);
     QPainter painter(&beneath);
-    for (PictureControl* scenery : {ImageBackground, findChild<PictureControl*>("ImageRaster")}) {
+    for (PictureControl* scenery : {ImageBackground, ImageRaster}) {
         const QRect shared = control.geometry() & scenery->geometry();
         painter.drawImage(shared.topLeft() - control.pos(), scenery->AsPainted(), shared.translated(-scenery->pos()));
     }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QSize>
 
 #include <array>
@@ -73,6 +74,9 @@ inline constexpr std::array<int, 5> CellX{64, 126, 190, 252, 314};
 inline constexpr std::array<int, 5> CellWidth{63, 65, 62, 64, 63};
 inline constexpr std::array<int, 5> CellY{64, 126, 188, 250, 314};
 inline constexpr int CellHeight = 64;
+
+// A cell picture is named by its row digit, then its column digit: Image01 is (1, 0).
+inline QString CellName(Cell cell) { return QString("Image%1%2").arg(cell.row).arg(cell.column); }
 
 inline constexpr QPoint Link(656, 438);
 inline constexpr QColor LinkColour(39, 172, 216);
