@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,25 +47,60 @@ QImage EmbeddedPiecePicture(PieceKind kind)
     return QImage::fromData(EmbeddedPieceBitmap(kind), "BMP");
 }
 
-void CreateFolder(const std::filesystem::path& folder)
+namespace {
+
+WriteFailure Failure(const std::string& what, const std::filesystem::path& path, std::error_code error)
+{
+    return {error, what + " " + path.string() + ": " + error.message()};
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+bool WriteAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+std::optional<WriteFailure> WriteFileAtomically(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) return Failure("Cannot write", path, LastError());
+    bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, 0644) == 0;
+    std::error_code error = written ? std::error_code{} : LastError();
+    if (::close(descriptor) != 0 && written) {
+        written = false;
+        error = LastError();
+    }
+    // rename() replaces whatever has the name, a link included, in one step.
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return {};
+    if (written) error = LastError();
+    ::unlink(temporary.c_str());
+    return Failure("Cannot write", path, error);
+}
+
+} // namespace
+
+std::optional<WriteFailure> WritePieceFiles(const PicturePaths& paths, const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) Fail("Cannot create the folder", folder, error.message());
+    if (error) return Failure("Cannot create the folder", folder, error);
+    for (PieceKind kind : {PieceKind::Circle, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Empty})
+        if (auto failure = WriteFileAtomically(paths.Of(kind), EmbeddedPieceBitmap(kind))) return failure;
+    return {};
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, const QByteArray& bytes)
+bool IsReadOnlyPlace(const WriteFailure& failure)
 {
-    QTemporaryFile file(Text(path.parent_path() / ("." + path.filename().string() + ".XXXXXX")));
-    if (!file.open()) Fail("Cannot write", path, file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        Fail("Cannot write", path, file.errorString().toStdString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    // rename() replaces whatever has the name, a link included, in one step.
-    if (std::rename(file.fileName().toLocal8Bit().constData(), path.c_str()) != 0)
-        Fail("Cannot write", path, std::strerror(errno));
-    file.setAutoRemove(false);
+    return failure.error == std::errc::permission_denied || failure.error == std::errc::operation_not_permitted ||
+           failure.error == std::errc::read_only_file_system;
 }
 
 QImage ReadPictureFile(const std::filesystem::path& path)

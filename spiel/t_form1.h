@@ -69,6 +69,7 @@ public:
 
 private:
     void CreateControls();
+    void WritePictureFiles();
     void FillCellViews();
     QImage SceneryBeneath(const QWidget& control);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }

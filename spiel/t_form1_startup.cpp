@@ -4,6 +4,8 @@
 
 #include "message_table.h"
 #include "picture_control.h"
+#include "platform_error.h"
+#include "program_location.h"
 #include "translate_window.h"
 #include "version_record.h"
 #include "window_layout.h"
@@ -36,13 +38,31 @@ void TForm1::FormShow()
     setFixedSize(WindowLayout::ShownClient);
     ImageBackground->setGeometry(rect());
     AppendBuildToCaption();
-    const std::string folder = programFile_.parent_path().string() + "/";
-    CreateFolder(folder + MessageText(9));
-    picturePaths_.MakeFull(folder + MessageText(9));
-    for (PieceKind kind : {PieceKind::Circle, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Empty})
-        WriteFileAtomically(picturePaths_.Of(kind), EmbeddedPieceBitmap(kind));
-    picturesOnDisk_ = true;
+    WritePictureFiles();
     FillCellViews();
+}
+
+// The pictures go into "bmp" beside the program. An install the user may not
+// write to, such as the system's own, keeps them in the user's cache folder
+// instead; damage beside the program is reported as it is.
+void TForm1::WritePictureFiles()
+{
+    std::string failures;
+    for (const std::string& parent : PictureFolderParents(programFile_)) {
+        const std::string folder = parent + MessageText(9);
+        PicturePaths paths;
+        paths.MakeFull(folder);
+        const std::optional<WriteFailure> failure = WritePieceFiles(paths, folder);
+        if (!failure) {
+            picturePaths_ = paths;
+            picturesOnDisk_ = true;
+            return;
+        }
+        failures += (failures.empty() ? "" : "\n") + failure->text;
+        if (!IsReadOnlyPlace(*failure)) break;
+    }
+    if (failures.empty()) failures = "No folder is known for the pictures";
+    throw PlatformError(failures);
 }
 
 void TForm1::AppendBuildToCaption()

@@ -1,13 +1,25 @@
 #include "version_record.h"
 #include "window_fixture.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace {
 
 const std::string Caption = "Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin.html";
 const std::string Key = "StringFileInfo\\040904E4\\FileVersion";
+
+// The version of the sources as they stand, from the build's own script.
+std::string CurrentVersion()
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(KUBRIN_VERSION_COMMAND, "r"), pclose);
+    std::string text(64, '\0');
+    text.resize(pipe && std::fgets(text.data(), int(text.size()), pipe.get()) ? std::strlen(text.c_str()) : 0);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
 
 using VersionRecord = WindowFixture;
 
@@ -20,12 +32,14 @@ TEST_F(VersionRecord, ProgramShowsItsBuildAndWithoutTheRecordItsBareCaption)
     const std::string strip = "objcopy --remove-section=.kubrin_version " + program.string() + " " + stripped.string();
     ASSERT_EQ(std::system(strip.c_str()), 0);
 
+    const std::string version = CurrentVersion();
+    ASSERT_FALSE(version.empty());
     ASSERT_GT(VersionRecordSize(program), 0u);
     std::vector<char> record(VersionRecordSize(program));
     ASSERT_TRUE(ReadVersionRecord(program, record));
-    EXPECT_EQ(LookupVersionValue(record, Key), KUBRIN_FILE_VERSION);
+    EXPECT_EQ(LookupVersionValue(record, Key), version) << "the build number lags behind the commits";
 
-    EXPECT_EQ(Open(1, program).windowTitle().toStdString(), Caption + "     Build " KUBRIN_FILE_VERSION);
+    EXPECT_EQ(Open(1, program).windowTitle().toStdString(), Caption + "     Build " + version);
     EXPECT_EQ(VersionRecordSize(stripped), 0u);
     EXPECT_EQ(Open(1, stripped).windowTitle().toStdString(), Caption);
 }

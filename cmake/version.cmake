@@ -1,0 +1,24 @@
+# The game's version: the release and the count of commits behind it.
+#   cmake -DSOURCE_DIR=<tree> -P version.cmake
+#       prints the version (the Debian package takes it from here);
+#   cmake -DSOURCE_DIR=<tree> -DTEMPLATE=<in> -DOUTPUT=<file> -P version.cmake
+#       writes the version record's source, only when its text changes,
+#       so a build after new commits shows the new number and an
+#       unchanged one rebuilds nothing.
+include(${CMAKE_CURRENT_LIST_DIR}/release.cmake)
+
+execute_process(COMMAND git rev-list --count HEAD
+                WORKING_DIRECTORY ${SOURCE_DIR}
+                OUTPUT_VARIABLE commits OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE failed ERROR_QUIET)
+# A tree without its history (an unpacked archive) has build number 0.
+if(failed OR NOT commits MATCHES "^[0-9]+$")
+    set(commits 0)
+endif()
+set(KUBRIN_FILE_VERSION ${KUBRIN_RELEASE}.${commits})
+
+if(DEFINED OUTPUT)
+    configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${KUBRIN_FILE_VERSION})
+endif()
