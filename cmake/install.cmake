@@ -1,18 +1,25 @@
 # The program lives in a folder of its own with its catalogs and help page,
-# since it finds them, and writes its picture folder, beside its real file.
+# since it finds them beside its real file. The same rules serve a per-user
+# install and the Debian package, which moves the folders to Debian's places
+# for games.
 include(GNUInstallDirs)
-set(KUBRIN_INSTALL_DIR lib/kubrin)
+set(KUBRIN_INSTALL_DIR lib/kubrin CACHE STRING "The program's own folder, below the prefix")
+set(KUBRIN_LAUNCHER_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "The launcher's folder, below the prefix")
 
 install(TARGETS kubrin RUNTIME DESTINATION ${KUBRIN_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/help/kubrin.html DESTINATION ${KUBRIN_INSTALL_DIR})
 install(DIRECTORY ${KUBRIN_GAME_DIR}/locale DESTINATION ${KUBRIN_INSTALL_DIR})
 
-# The launcher in bin/ is a link; the program resolves it to find its folder.
+# The launcher is a link; the program resolves it to find its folder. It is
+# added to the install manifest so that uninstalling removes it too.
+file(RELATIVE_PATH launcher_target /prefix/${KUBRIN_LAUNCHER_DIR} /prefix/${KUBRIN_INSTALL_DIR}/kubrin)
 install(CODE "
-    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(MAKE_DIRECTORY \"\${bin}\")
-    file(CREATE_LINK ../${KUBRIN_INSTALL_DIR}/kubrin \"\${bin}/kubrin\" SYMBOLIC)
-    message(STATUS \"Installing: \${bin}/kubrin -> ../${KUBRIN_INSTALL_DIR}/kubrin\")
+    set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KUBRIN_LAUNCHER_DIR}/kubrin\")
+    get_filename_component(folder \"\${launcher}\" DIRECTORY)
+    file(MAKE_DIRECTORY \"\${folder}\")
+    file(CREATE_LINK ${launcher_target} \"\${launcher}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${launcher}\")
+    message(STATUS \"Installing: \${launcher} -> ${launcher_target}\")
 ")
 
 set(app_id io.github.kubrin.Kubrin)
@@ -23,3 +30,10 @@ foreach(size 32 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${app_id}.png)
 endforeach()
+
+# cmake --build build --target uninstall: removes what the last install put
+# there, and the pictures the game wrote beside its program.
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+            -DPROGRAM_DIR=${KUBRIN_INSTALL_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+    VERBATIM)

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the game for one user into a scratch prefix, validates the
-# desktop files, and starts the installed game through its launcher.
+# desktop files, starts the installed game through its launcher, then
+# uninstalls it and checks that nothing is left.
 # Usage: install_test.sh <build folder>
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+prefix=$scratch/prefix
+# The build's own manifest records the user's install: keep it.
+manifest=$build/install_manifest.txt
+[[ -f $manifest ]] && cp "$manifest" "$scratch/manifest"
+restore() { if [[ -f $scratch/manifest ]]; then cp "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi; rm -rf "$scratch"; }
+trap restore EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app=io.github.kubrin.Kubrin
@@ -25,3 +31,9 @@ for picture in Kreis Dreieck Rechteck Leer; do
   [[ -s "$prefix/lib/kubrin/bmp/$picture.bmp" ]] || { echo "no $picture.bmp beside the installed program" >&2; exit 1; }
 done
 echo "installed game is complete and starts"
+
+cmake --build "$build" --target uninstall >/dev/null
+left=$(find "$prefix" -mindepth 1)
+[[ -z $left ]] || { echo "left after uninstalling:" >&2; echo "$left" >&2; exit 1; }
+[[ -d $prefix ]] || { echo "the prefix itself was removed" >&2; exit 1; }
+echo "uninstalled without a trace"
