@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and be tested.
-# Only what is missing is installed, so running it again costs nothing.
+# Installs the Debian 12 packages that a task needs, only those missing, so
+# running it again costs nothing.
+#   install-deps.sh play   building and playing the game
+#   install-deps.sh package   that, and Debian's tools to build the package
+#   install-deps.sh test   all of it, and everything the tests need
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  clang libclang-rt-14-dev libxcb1-dev
-  libgtest-dev libbenchmark-dev
+play=(
+  cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   gettext
   fonts-comic-neue fonts-dejavu-core
+  xdg-utils
+)
+package=(
+  "${play[@]}"
+  debhelper dpkg-dev lintian
+)
+test=(
+  "${package[@]}"
+  clang libclang-rt-14-dev libxcb1-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
   desktop-file-utils appstream
 )
+
+case ${1:-} in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: $0 play|package|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,7 +40,13 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages: ${missing[*]}; as root, run: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
