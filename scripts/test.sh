@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: a bounded fuzz run
 # of the level choice (clang, libFuzzer), the whole suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite of
-# the ordinary build, which is also the one scripts/play.sh starts.
+# the ordinary build, which is also the one scripts/play.sh starts, and the
+# Debian package installed and played for real.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +25,6 @@ cmake --build build-sanitized
 ctest --test-dir build-sanitized --output-on-failure
 
 ctest --test-dir build --output-on-failure
+
+# The Debian package, built, installed, played as nobody and purged (as root).
+bash tests/package/package_test.sh

@@ -61,9 +61,11 @@ board_changed() {  # the board area of two screenshots differs
   geometry=$(xdotool getwindowgeometry --shell "$window")
   x=$(sed -n 's/^X=//p' <<<"$geometry"); y=$(sed -n 's/^Y=//p' <<<"$geometry")
   local crop="313x313+$((x + 64))+$((y + 64))"
+  convert "$1" -crop "$crop" +repage "$scratch/board-1.png"
+  convert "$2" -crop "$crop" +repage "$scratch/board-2.png"
   local difference
-  difference=$(compare -metric AE <(convert "$1" -crop "$crop" png:-) <(convert "$2" -crop "$crop" png:-) null: 2>&1 || true)
-  [[ ${difference%% *} -gt 500 ]]
+  difference=$(compare -metric AE "$scratch/board-1.png" "$scratch/board-2.png" null: 2>&1 || true)
+  [[ $difference =~ ^[0-9]+ ]] && (( ${BASH_REMATCH[0]} > 500 ))
 }
 
 game=$(play LANG=C.UTF-8)
