@@ -24,7 +24,7 @@ check "the program is stripped" \
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
 check "the package's version is the caption's" bash -c "[[ \$(dpkg-query -W -f='\${Version}' kubrin) == '$version' ]]"
-installed=$(dpkg -L kubrin | while read -r path; do [[ -d $path ]] || echo "$path"; done)
+installed=$(dpkg -L kubrin | while read -r path; do if [[ ! -d $path ]]; then echo "$path"; fi; done)
 for path in /usr/games/kubrin /usr/share/man/man6/kubrin.6.gz /usr/share/applications/io.github.kubrin.Kubrin.desktop \
             /usr/share/metainfo/io.github.kubrin.Kubrin.metainfo.xml /usr/share/doc/kubrin/copyright; do
   check "installed: $path" grep -qx "$path" <<<"$installed"
@@ -98,7 +98,7 @@ check "German from the installed catalogs" bash -c "xdotool getwindowname $windo
 kill "$game"; wait "$game" 2>/dev/null || true
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kubrin
-left=$(while read -r path; do [[ -e $path || -L $path ]] && echo "$path"; done <<<"$installed")
+left=$(while read -r path; do if [[ -e $path || -L $path ]]; then echo "$path"; fi; done <<<"$installed")
 check "purged: every installed file is gone" test -z "$left"
 [[ -z $left ]] || echo "$left" >&2
 
