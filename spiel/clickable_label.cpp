@@ -19,8 +19,10 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
+    // Beneath the text: the label is only as large as its text, which stays legible.
+    if (hasFocus()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect());
+    }
     QLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    PaintFocusMark(painter, rect());
 }

@@ -53,6 +53,8 @@ void TForm1::SetUpKeyboard()
         previous = arrow;
     }
     setTabOrder(previous, LabelTovin);
+    // As before the arrows took the focus: Start holds it first.
+    Start->setFocus();
 
     // Keys no one types into the level box, so they can serve the whole window.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)})
