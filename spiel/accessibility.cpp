@@ -33,14 +33,6 @@ const Layout::Arrow* ArrowNamed(const QString& name)
     return nullptr;
 }
 
-std::optional<Cell> CellNamed(const QString& name)
-{
-    for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            if (name == Layout::CellName({column, row})) return Cell{column, row};
-    return std::nullopt;
-}
-
 class ArrowButton : public QAccessibleWidget {
 public:
     ArrowButton(PictureControl* control, const Layout::Arrow& arrow)
@@ -109,7 +101,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto cell = child ? CellNamed(child->object()->objectName()) : std::nullopt;
+        const auto cell = child ? Layout::CellNamed(child->object()->objectName()) : std::nullopt;
         return cell ? cell->row * Board::Size + cell->column : -1;
     }
 
@@ -144,7 +136,7 @@ private:
     {
         QList<QWidget*> children;
         for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!control->isWindow() && !CellNamed(control->objectName())) children.append(control);
+            if (!control->isWindow() && !Layout::CellNamed(control->objectName())) children.append(control);
         return children;
     }
 };
@@ -155,7 +147,7 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
     if (className != QLatin1String("PictureControl")) return nullptr;
     auto* control = static_cast<PictureControl*>(object);
     if (const Layout::Arrow* arrow = ArrowNamed(control->objectName())) return new ArrowButton(control, *arrow);
-    if (const auto cell = CellNamed(control->objectName())) return new BoardCell(control, *cell);
+    if (const auto cell = Layout::CellNamed(control->objectName())) return new BoardCell(control, *cell);
     if (control->objectName() == QLatin1String("ImageRaster")) return new BoardTable(control);
     return nullptr;
 }
@@ -173,6 +165,8 @@ void InstallAccessibility()
 
 void AnnounceNameChange(QObject* control)
 {
+    // Without a listening screen reader a move costs nothing more.
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 // Where every control of the window stands, listed from the bottom of the
 // stacking order to the top, in client pixels.
@@ -81,6 +82,14 @@ inline constexpr int CellHeight = 64;
 
 // A cell picture is named by its row digit, then its column digit: Image01 is (1, 0).
 inline QString CellName(Cell cell) { return QString("Image%1%2").arg(cell.row).arg(cell.column); }
+// And back: the cell a control's name names, if any.
+inline std::optional<Cell> CellNamed(const QString& name)
+{
+    if (name.size() != 7 || !name.startsWith(QLatin1String("Image"))) return std::nullopt;
+    const int row = name[5].digitValue(), column = name[6].digitValue();
+    if (row < 0 || row >= Board::Size || column < 0 || column >= Board::Size) return std::nullopt;
+    return Cell{column, row};
+}
 
 inline constexpr QPoint Link(656, 438);
 inline constexpr QColor LinkColour(39, 172, 216);
