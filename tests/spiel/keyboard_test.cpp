@@ -119,7 +119,7 @@ TEST_F(Keyboard, ReturnEnterSpaceAndAScreenReadersPressMakeTheArrowsMove)
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             c.move.ApplyTo(expected);
             Press(key);
-            EXPECT_EQ(window->Rules().GameBoard(), expected) << QTest::toString(key);
+            EXPECT_EQ(window->Rules().GameBoard(), expected) << QKeySequence(key).toString().toStdString();
             ExpectCellsShow(expected);
         }
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(arrow);
@@ -167,7 +167,7 @@ TEST_F(Keyboard, ShortcutsWorkFromTheLevelBoxWhichKeepsItsKeys)
     EXPECT_FALSE(window->Timer().isActive());
 
     for (auto [key, modifiers] : {std::pair{Qt::Key_F2, Qt::KeyboardModifiers()}, {Qt::Key_N, Qt::ControlModifier}}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(modifiers | key).toString().toStdString());
         window->Timer1Timer();
         Press(key, modifiers);
         EXPECT_TRUE(window->Timer().isActive()) << "the level started";
