@@ -11,7 +11,7 @@ packages=(
   gettext
   fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
 

@@ -53,7 +53,7 @@ void TForm1::SetUpKeyboard()
         previous = arrow;
     }
     setTabOrder(previous, LabelTovin);
-    // As before the arrows took the focus: Start holds it first.
+    // Start has the focus first, as it had before the arrows could take it.
     Start->setFocus();
 
     // Keys no one types into the level box, so they can serve the whole window.

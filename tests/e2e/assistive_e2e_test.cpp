@@ -87,7 +87,8 @@ protected:
 
     void SetUp() override
     {
-        scratch = fs::path(KUBRIN_TEST_DIR) / "assistive";
+        // A folder of each test's own, as CTest may run them side by side.
+        scratch = fs::path(KUBRIN_TEST_DIR) / "assistive" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(scratch);
         fs::create_directories(scratch / "runtime");
         fs::permissions(scratch / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -96,7 +97,8 @@ protected:
         const fs::path displayFile = scratch / "display";
         helpers.push_back(Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile.string()));
         std::string display;
-        ASSERT_TRUE(WaitFor([&] { return bool(std::getline(std::ifstream(displayFile) >> std::ws, display)); }, 10s));
+        ASSERT_TRUE(WaitFor([&] { return bool(std::getline(std::ifstream(displayFile) >> std::ws, display)); }, 20s))
+            << "Xvfb did not start";
 
         std::istringstream bus(Output("dbus-daemon --session --fork --print-address=1 --print-pid=1"));
         std::string address, pid;
@@ -105,11 +107,19 @@ protected:
         environment = "DISPLAY=:" + display + " DBUS_SESSION_BUS_ADDRESS='" + address +
                       "' XDG_RUNTIME_DIR=" + (scratch / "runtime").string();
         helpers.push_back(Spawn("env " + environment + " /usr/libexec/at-spi-bus-launcher --launch-immediately"));
+        // The game asks the session bus where the AT-SPI bus is; the launcher must answer first.
+        ASSERT_TRUE(WaitFor([&] {
+            return X("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress")
+                       .find("unix:") != std::string::npos;
+        }, 20s)) << "no AT-SPI bus";
 
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM " + environment + " QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " +
-                     KUBRIN_PROGRAM);
+        const fs::path log = scratch / "game.log";
+        game = std::stoi(Output("exec env -u LANGUAGE -u QT_QPA_PLATFORM " + environment +
+                                " QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " KUBRIN_PROGRAM " >" + log.string() +
+                                " 2>&1 & echo $!"));
         std::string window;
-        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
+        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 30s))
+            << "no game window; the game wrote: " << std::ifstream(log).rdbuf();
         window = window.substr(0, window.find('\n'));
         const std::string geometry = X("xdotool getwindowgeometry " + window);
         int x = 0, y = 0;

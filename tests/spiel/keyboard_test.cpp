@@ -63,7 +63,7 @@ struct Keyboard : Play {
 TEST_F(Keyboard, TabGoesFromTheLevelBoxToStartOnceRoundTheArrowsToTheLinkAndBack)
 {
     OpenActive();
-    EXPECT_EQ(Focused(), "Start") << "as before the arrows took the focus";
+    EXPECT_EQ(Focused(), "Start") << "as before the arrows could take the focus";
     Find("levelwahl")->setFocus();
     ASSERT_EQ(Focused(), "levelwahl");
     std::vector<QString> expected{"Start"};
