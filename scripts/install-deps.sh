@@ -22,6 +22,7 @@ test=(
   clang libclang-rt-14-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )
 

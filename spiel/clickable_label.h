@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QLabel>
-#include <QMouseEvent>
 
-// A label that tells of clicks, for the web link.
+// A label that tells of clicks, for the web link. When it takes the
+// keyboard focus it shows the focus mark and takes Return, Enter and Space
+// for a click.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -14,8 +15,7 @@ signals:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-    }
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -1,7 +1,9 @@
 #include "picture_control.h"
 
 #include "color_key.h"
+#include "keyboard_focus.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -75,10 +77,18 @@ void PictureControl::paintEvent(QPaintEvent* event)
     AsPainted();
     // Only the dirty part: the scenery is large and is mostly not dirty.
     const QRect dirty = event->rect();
-    QPainter(this).drawImage(dirty, shown_, dirty);
+    QPainter painter(this);
+    painter.drawImage(dirty, shown_, dirty);
+    if (hasFocus()) PaintFocusMark(painter, rect());
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsPressKey(*event)) return QWidget::keyPressEvent(event);
+    if (IsPress(*event)) emit clicked();
 }

@@ -5,7 +5,8 @@
 
 // Shows a picture, either stretched to the control or at its natural size
 // from the top left, and tells of clicks. Sprites draw their pure white as
-// transparent; scenery is opaque.
+// transparent; scenery is opaque. One that takes the keyboard focus shows
+// the focus mark and takes Return, Enter and Space for a click.
 class PictureControl : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage Composed() const;

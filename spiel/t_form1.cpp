@@ -1,5 +1,6 @@
 #include "t_form1.h"
 
+#include "accessibility.h"
 #include "clickable_label.h"
 #include "move.h"
 #include "picture_control.h"
@@ -39,10 +40,12 @@ public:
     }
 };
 
-QUrl DefaultLink()
+QUrl HelpPage() { return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string())); }
+
+QUrl DefaultLink(const QUrl& helpPage)
 {
     if (const QUrl configured(KUBRIN_LINK_URL); !configured.isEmpty()) return configured;
-    return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string()));
+    return helpPage;
 }
 
 // What the link label shows: a file's name, or a web address without its scheme.
@@ -57,9 +60,11 @@ QString ShortAddress(const QUrl& url)
 TForm1::TForm1(Options options)
     : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
-      link_(DefaultLink()),
+      helpPage_(HelpPage()),
+      link_(DefaultLink(helpPage_)),
       game_(*this, options.seeder)
 {
+    InstallAccessibility();
     setObjectName("Form1");
     setWindowTitle(WindowTexts::Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -90,6 +95,9 @@ void TForm1::CreateControls()
         if (picture.isNull()) picture = EmbeddedPicture(arrow.picture);
         control->SetPicture(picture);
         control->setCursor(Qt::PointingHandCursor);
+        // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
+        control->setFocusPolicy(Qt::TabFocus);
+        ring_[arrow.ring] = control;
         connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
     }
 
@@ -111,6 +119,7 @@ void TForm1::CreateControls()
 
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
     ImageRaster->SetPicture(EmbeddedPicture("board.bmp"));
+    ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
     for (int row = 0; row < Board::Size; ++row)
         for (int column = 0; column < Board::Size; ++column) {
@@ -134,6 +143,7 @@ void TForm1::CreateControls()
     LabelTovin->setFont(linkFont);
     SetColour(LabelTovin, QPalette::WindowText, Layout::LinkColour);
     LabelTovin->setCursor(Qt::PointingHandCursor);
+    LabelTovin->setFocusPolicy(Qt::TabFocus);
     LabelTovin->move(Layout::Link);
     LabelTovin->adjustSize();
     connect(LabelTovin, &ClickableLabel::clicked, this, [this] { LabelTovinClick(); });
@@ -164,8 +174,13 @@ void TForm1::CreateControls()
     levelwahl->move(Layout::LevelChoice);
     levelwahl->resize(Layout::LevelChoiceWidth, levelwahl->sizeHint().height());
     levelwahl->setEditText("1");
+    // Qt on Linux names an editable combo box by its text; the line edit inside carries the name.
+    for (QWidget* control : std::initializer_list<QWidget*>{levelwahl, levelwahl->lineEdit()})
+        control->setAccessibleName(AccessibleTexts::Level);
     connect(levelwahl, &QComboBox::editTextChanged, this, [this] { levelwahlChange(); });
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    SetUpKeyboard();
 }

@@ -16,6 +16,7 @@
 class ClickableLabel;
 class PictureControl;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -48,6 +49,7 @@ public:
     void feldSelectCell(int column, int row, bool& maySelect);
     void BorderClick(Cell border);
     void LabelTovinClick();
+    void ShowHelp();
 
     // What the rules ask to be shown.
     void StartClock() override;
@@ -64,12 +66,17 @@ public:
     Game& Rules() { return game_; }
     const PicturePaths& Paths() const { return picturePaths_; }
     PictureControl* CellView(Cell cell) const { return cellViews_[cell.column][cell.row]; }
+    PieceKind ShownKind(Cell cell) const { return shownKinds_[cell.column][cell.row]; }
     const QTimer& Timer() const { return Timer1; }
     QUrl LinkAddress() const { return link_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
     void WritePictureFiles();
+    void SetUpKeyboard();
     void FillCellViews();
     QImage SceneryBeneath(const QWidget& control);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
@@ -77,6 +84,7 @@ private:
 
     std::filesystem::path programFile_;
     ErrorReporter reportError_;
+    QUrl helpPage_;
     QUrl link_;
     Game game_;
     PicturePaths picturePaths_;
@@ -86,6 +94,8 @@ private:
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;
     std::array<std::array<PictureControl*, 5>, 5> cellViews_{};  // [column][row], as the board
+    std::array<std::array<PieceKind, 5>, 5> shownKinds_{};      // what the cells show, for screen readers
+    std::array<PictureControl*, 16> ring_{};                     // the arrows in the keyboard's ring order
     QLabel* Labelfuenf = nullptr;
     QLabel* Labelvier = nullptr;
     QLabel* Labelvie4 = nullptr;

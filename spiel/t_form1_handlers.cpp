@@ -46,3 +46,8 @@ void TForm1::LabelTovinClick()
     QDesktopServices::openUrl(link_);
 }
 
+void TForm1::ShowHelp()
+{
+    QDesktopServices::openUrl(helpPage_);
+}
+

@@ -1,6 +1,7 @@
 // What the rules ask the window to show, on its controls.
 #include "t_form1.h"
 
+#include "accessibility.h"
 #include "clock_text.h"
 #include "message_table.h"
 #include "picture_control.h"
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -68,8 +71,11 @@ QImage TForm1::CellPicture(PieceKind kind) const
 void TForm1::ShowBoard(const Board& board)
 {
     for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            cellViews_[column][row]->SetPicture(CellPicture(board.At({column, row})));
+        for (int row = 0; row < Board::Size; ++row) {
+            const PieceKind kind = board.At({column, row});
+            cellViews_[column][row]->SetPicture(CellPicture(kind));
+            if (std::exchange(shownKinds_[column][row], kind) != kind) AnnounceNameChange(cellViews_[column][row]);
+        }
 }
 
 void TForm1::ShowRemaining(int seconds)

@@ -17,6 +17,7 @@ QString Translated(const QString& text)
 void TranslateControl(QWidget& control)
 {
     if (!control.toolTip().isEmpty()) control.setToolTip(Translated(control.toolTip()));
+    if (!control.accessibleName().isEmpty()) control.setAccessibleName(Translated(control.accessibleName()));
     if (auto* label = qobject_cast<QLabel*>(&control))
         label->setText(Translated(label->text()));
     else if (auto* button = qobject_cast<QAbstractButton*>(&control))

@@ -3,5 +3,6 @@
 class QWidget;
 
 // Replaces, in place, the window's caption and every caption, text, list
-// item and tool tip of the controls on it by their translations.
+// item, tool tip and accessible name of the controls on it by their
+// translations.
 void TranslateWindow(QWidget& window);

@@ -1,5 +1,6 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
+#include "e2e_support.h"
 #include "move.h"
 
 #include <QImage>
@@ -15,31 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// Starts a command in the background; its process id.
-int Spawn(const std::string& command) { return std::stoi(Output(command + " >/dev/null 2>&1 & echo $!")); }
-
-template <typename Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds limit)
-{
-    for (auto waited = 0ms; waited < limit; waited += 50ms) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
+using namespace e2e;
 
 struct Arrow {
     const char* name;
@@ -57,10 +34,6 @@ const Arrow arrows[] = {
     {"ImageLO", {36, 36}, Move::ShiftDiagonalToTopLeft()},
     {"ImageRU", {404, 404}, Move::ShiftDiagonalToBottomRight()},
 };
-
-constexpr int CellX[] = {64, 126, 190, 252, 314}, CellY[] = {64, 126, 188, 250, 314};
-
-using Occupancy = std::array<std::array<bool, 5>, 5>;  // [column][row]
 
 class RealWindow : public ::testing::Test {
 protected:
@@ -118,31 +91,6 @@ protected:
         return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
     }
 
-    static bool IsTile(QColor colour)
-    {
-        const auto near = [&](QColor tile) {
-            return std::abs(colour.red() - tile.red()) + std::abs(colour.green() - tile.green()) +
-                       std::abs(colour.blue() - tile.blue()) < 40;
-        };
-        return near(QColor(79, 136, 200)) || near(QColor(42, 92, 156));
-    }
-
-    static Occupancy Occupied(const QImage& screen)
-    {
-        Occupancy occupied{};
-        for (int column = 0; column < 5; ++column)
-            for (int row = 0; row < 5; ++row)
-                occupied[column][row] = !IsTile(screen.pixelColor(CellX[column] + 30, CellY[row] + 30));
-        return occupied;
-    }
-
-    static int Count(const Occupancy& occupied)
-    {
-        int count = 0;
-        for (const auto& column : occupied)
-            for (bool cell : column) count += cell;
-        return count;
-    }
 };
 
 TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
@@ -174,11 +122,8 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
         }
     }
     ASSERT_NE(arrow, nullptr);
-    Occupancy expected = dealt;
-    const auto& line = arrow->move.Cells();
-    for (int i = 0; i < 5; ++i) expected[line[i].column][line[i].row] = dealt[line[(i + 1) % 5].column][line[(i + 1) % 5].row];
     ClickAt(arrow->centre);
-    EXPECT_EQ(Occupied(Screen()), expected) << "after a click on " << arrow->name;
+    EXPECT_EQ(Occupied(Screen()), Rotated(dealt, arrow->move)) << "after a click on " << arrow->name;
 
     const QRect timeLabel(464, 160, 240, 44);
     const QImage timeAtStart = started.copy(timeLabel);

@@ -1,3 +1,4 @@
+#include "accessible_texts.h"
 #include "catalog_environment.h"
 #include "translate_window.h"
 #include "window_texts.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
+TEST(TranslateWindow, TranslatesCaptionTextsItemsToolTipsAndAccessibleNames)
 {
     SpeakGerman(KUBRIN_GAME_LOCALE);
     QWidget window;
@@ -19,6 +20,7 @@ TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
     button->setToolTip(WindowTexts::Remaining);
     auto* combo = new QComboBox(&window);
     combo->addItems({"1", WindowTexts::Directions});
+    combo->setAccessibleName(AccessibleTexts::Board);
     auto* untranslated = new QLabel("no such identifier", &window);
     auto* empty = new QLabel(&window);
 
@@ -31,6 +33,7 @@ TEST(TranslateWindow, TranslatesCaptionTextsItemsAndToolTips)
     EXPECT_EQ(button->toolTip().toStdString(), "Rest: 00:00 ");
     EXPECT_EQ(combo->itemText(0).toStdString(), "1");
     EXPECT_EQ(combo->itemText(1).toStdString(), "alle Richtungen");
+    EXPECT_EQ(combo->accessibleName().toStdString(), "Spielfeld");
     EXPECT_EQ(untranslated->text().toStdString(), "no such identifier");
     EXPECT_TRUE(empty->text().isEmpty());
 }

@@ -1,0 +1,75 @@
+// Play by keyboard: the Tab order, the arrows' ring and the shortcuts.
+#include "t_form1.h"
+
+#include "clickable_label.h"
+#include "picture_control.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::optional<QPoint> Direction(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return QPoint(-1, 0);
+    case Qt::Key_Right: return QPoint(1, 0);
+    case Qt::Key_Up: return QPoint(0, -1);
+    case Qt::Key_Down: return QPoint(0, 1);
+    default: return std::nullopt;
+    }
+}
+
+// Of an arrow's two neighbours in the ring, the one that lies the way the
+// cursor key points; none when neither does (Up on the top side).
+PictureControl* NeighbourToward(const std::array<PictureControl*, 16>& ring, int place, QPoint direction)
+{
+    PictureControl* best = nullptr;
+    int bestReach = 0;
+    for (int step : {1, -1}) {
+        PictureControl* neighbour = ring[(place + step + 16) % 16];
+        const QPoint way = neighbour->geometry().center() - ring[place]->geometry().center();
+        if (const int reach = QPoint::dotProduct(way, direction); reach > bestReach) {
+            best = neighbour;
+            bestReach = reach;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TForm1::SetUpKeyboard()
+{
+    setTabOrder(levelwahl, Start);
+    QWidget* previous = Start;
+    for (PictureControl* arrow : ring_) {
+        setTabOrder(previous, arrow);
+        previous = arrow;
+    }
+    setTabOrder(previous, LabelTovin);
+    // Start has the focus first, as it had before the arrows could take it.
+    Start->setFocus();
+
+    // Keys no one types into the level box, so they can serve the whole window.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StartClick(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
+}
+
+// The cursor keys an arrow does not take come here.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const auto place = std::find(ring_.begin(), ring_.end(), focusWidget());
+    const auto direction = Direction(event->key());
+    if (place == ring_.end() || !direction || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (PictureControl* neighbour = NeighbourToward(ring_, int(place - ring_.begin()), *direction))
+        neighbour->setFocus(Qt::TabFocusReason);
+}

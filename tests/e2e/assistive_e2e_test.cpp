@@ -1,0 +1,282 @@
+// The real program as a screen reader and a keyboard-only player meet it: on
+// Xvfb, with a private D-Bus session and the AT-SPI bus, read through Debian's
+// python3-pyatspi (atspi_probe.py) and driven with xdotool keys alone.
+#include "e2e_support.h"
+#include "lined_up.h"
+#include "move.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+// The arrows in the keyboard's ring, clockwise from the top left, with the
+// cursor key that leads on from each to the next.
+struct RingArrow {
+    const char* name;
+    Move move;
+    const char* clockwise;
+};
+
+const RingArrow ring[] = {
+    {"Rotate the main diagonal toward the top left", Move::ShiftDiagonalToTopLeft(), "Right"},
+    {"Rotate column 2 up", Move::ShiftColumnUp(1), "Right"},
+    {"Rotate column 3 up", Move::ShiftColumnUp(2), "Right"},
+    {"Rotate column 4 up", Move::ShiftColumnUp(3), "Right"},
+    {"Rotate the anti-diagonal toward the top right", Move::ShiftAntiDiagonalToTopRight(), "Down"},
+    {"Rotate row 2 right", Move::ShiftRowRight(1), "Down"},
+    {"Rotate row 3 right", Move::ShiftRowRight(2), "Down"},
+    {"Rotate row 4 right", Move::ShiftRowRight(3), "Down"},
+    {"Rotate the main diagonal toward the bottom right", Move::ShiftDiagonalToBottomRight(), "Left"},
+    {"Rotate column 4 down", Move::ShiftColumnDown(3), "Left"},
+    {"Rotate column 3 down", Move::ShiftColumnDown(2), "Left"},
+    {"Rotate column 2 down", Move::ShiftColumnDown(1), "Left"},
+    {"Rotate the anti-diagonal toward the bottom left", Move::ShiftAntiDiagonalToBottomLeft(), "Up"},
+    {"Rotate row 4 left", Move::ShiftRowLeft(3), "Up"},
+    {"Rotate row 3 left", Move::ShiftRowLeft(2), "Up"},
+    {"Rotate row 2 left", Move::ShiftRowLeft(1), "Up"},
+};
+
+// One accessible object: its role, name and whether it shows.
+struct Seen {
+    std::string role, name;
+    bool showing;
+};
+
+// The ring places of the shortest play that lines up level 1's triangles.
+std::optional<std::vector<int>> Solve(const Occupancy& dealt, std::size_t depth)
+{
+    std::deque<std::pair<Occupancy, std::vector<int>>> open{{dealt, {}}};
+    while (!open.empty()) {
+        auto [occupied, moves] = open.front();
+        open.pop_front();
+        Board board;
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row)
+                if (occupied[column][row]) board.Put({column, row}, PieceKind::Triangle);
+        if (FindLinedUp(board, Restriction::None).triangles) return moves;
+        if (moves.size() == depth) continue;
+        for (int place = 0; place < 16; ++place) {
+            auto more = moves;
+            more.push_back(place);
+            open.emplace_back(Rotated(occupied, ring[place].move), more);
+        }
+    }
+    return std::nullopt;
+}
+
+class AssistedWindow : public ::testing::Test {
+protected:
+    fs::path scratch;
+    std::string environment;  // the display, the session bus and a runtime folder of the test's own
+    std::vector<int> helpers;  // Xvfb, the session bus, the AT-SPI bus launcher
+    int game = 0;
+    QPoint origin;
+
+    void SetUp() override
+    {
+        // A folder of each test's own, as CTest may run them side by side.
+        scratch = fs::path(KUBRIN_TEST_DIR) / "assistive" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(scratch);
+        fs::create_directories(scratch / "runtime");
+        fs::permissions(scratch / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+
+        // Xvfb chooses a free display and writes its number once it listens.
+        const fs::path displayFile = scratch / "display";
+        helpers.push_back(Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile.string()));
+        std::string display;
+        ASSERT_TRUE(WaitFor([&] { return bool(std::getline(std::ifstream(displayFile) >> std::ws, display)); }, 20s))
+            << "Xvfb did not start";
+
+        std::istringstream bus(Output("dbus-daemon --session --fork --print-address=1 --print-pid=1"));
+        std::string address, pid;
+        ASSERT_TRUE(std::getline(bus, address) && std::getline(bus, pid)) << "no D-Bus session";
+        helpers.push_back(std::stoi(pid));
+        environment = "DISPLAY=:" + display + " DBUS_SESSION_BUS_ADDRESS='" + address +
+                      "' XDG_RUNTIME_DIR=" + (scratch / "runtime").string();
+        helpers.push_back(Spawn("env " + environment + " /usr/libexec/at-spi-bus-launcher --launch-immediately"));
+        // The game asks the session bus where the AT-SPI bus is; the launcher must answer first.
+        ASSERT_TRUE(WaitFor([&] {
+            return X("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress")
+                       .find("unix:") != std::string::npos;
+        }, 20s)) << "no AT-SPI bus";
+
+        const fs::path log = scratch / "game.log";
+        game = std::stoi(Output("exec env -u LANGUAGE -u QT_QPA_PLATFORM " + environment +
+                                " QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " KUBRIN_PROGRAM " >" + log.string() +
+                                " 2>&1 & echo $!"));
+        std::string window;
+        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 30s))
+            << "no game window; the game wrote: " << std::ifstream(log).rdbuf();
+        window = window.substr(0, window.find('\n'));
+        const std::string geometry = X("xdotool getwindowgeometry " + window);
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
+        origin = {x, y};
+        X("xdotool windowfocus --sync " + window);
+        std::this_thread::sleep_for(500ms);
+    }
+
+    void TearDown() override
+    {
+        if (game) ::kill(game, SIGTERM);
+        for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper) ::kill(*helper, SIGTERM);
+    }
+
+    std::string X(const std::string& command) { return Output("env " + environment + " " + command + " 2>/dev/null"); }
+
+    std::string Probe(const std::string& arguments)
+    {
+        return X("timeout 30 /usr/bin/python3 " KUBRIN_ATSPI_PROBE " " + arguments);
+    }
+
+    std::vector<Seen> Tree()
+    {
+        std::vector<Seen> seen;
+        std::istringstream lines(Probe("tree " + std::to_string(game)));
+        for (std::string line; std::getline(lines, line);) {
+            const auto tab = line.find('\t'), lastTab = line.rfind('\t');
+            if (tab == std::string::npos || tab == lastTab) continue;
+            seen.push_back({line.substr(0, tab), line.substr(tab + 1, lastTab - tab - 1), line.substr(lastTab + 1) == "1"});
+        }
+        return seen;
+    }
+
+    static int CountOf(const std::vector<Seen>& tree, const std::string& role, const std::string& name)
+    {
+        int count = 0;
+        for (const Seen& seen : tree) count += seen.role == role && seen.name == name;
+        return count;
+    }
+
+    void Keys(const std::string& keys)
+    {
+        X("xdotool key --delay 60 " + keys);
+        std::this_thread::sleep_for(400ms);
+    }
+
+    QImage Screen()
+    {
+        const fs::path shot = scratch / "shot.png";
+        X("import -window root " + shot.string());
+        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
+    }
+
+    // The cells' names as a screen reader hears them, against the board on screen.
+    void ExpectCellNamesShow(const Occupancy& occupied)
+    {
+        const std::vector<Seen> tree = Tree();
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row) {
+                const std::string place = "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": ";
+                EXPECT_EQ(CountOf(tree, "table cell", place + (occupied[column][row] ? "triangle" : "empty")), 1) << place;
+            }
+    }
+};
+
+TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
+{
+    const std::vector<Seen> tree = Tree();
+    ASSERT_FALSE(tree.empty()) << "nothing on the AT-SPI bus";
+    EXPECT_EQ(CountOf(tree, "push button", "Start Level"), 1);
+    EXPECT_EQ(CountOf(tree, "table", "Board"), 1);
+    EXPECT_EQ(CountOf(tree, "text", "Level"), 1) << "the level box's line edit";
+    int buttons = 0, cells = 0;
+    for (const Seen& seen : tree) {
+        buttons += seen.role == "push button";
+        cells += seen.role == "table cell";
+    }
+    EXPECT_EQ(buttons, 17) << "sixteen arrows and Start";
+    for (const RingArrow& arrow : ring) EXPECT_EQ(CountOf(tree, "push button", arrow.name), 1) << arrow.name;
+    EXPECT_EQ(cells, 25);
+    ExpectCellNamesShow({});
+
+    EXPECT_EQ(Probe("press " + std::to_string(game) + " 'Start Level'"), "pressed\n");
+    std::this_thread::sleep_for(400ms);
+    const Occupancy dealt = Occupied(Screen());
+    ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
+    ExpectCellNamesShow(dealt);
+
+    // An arrow whose line is neither full nor empty shows its rotation.
+    const RingArrow* arrow = nullptr;
+    for (const RingArrow& candidate : ring) {
+        int inLine = 0;
+        for (Cell cell : candidate.move.Cells()) inLine += dealt[cell.column][cell.row];
+        if (inLine > 0 && inLine < 5 && !arrow) arrow = &candidate;
+    }
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(Probe("press " + std::to_string(game) + " '" + arrow->name + "'"), "pressed\n");
+    std::this_thread::sleep_for(400ms);
+    const Occupancy moved = Occupied(Screen());
+    EXPECT_EQ(moved, Rotated(dealt, arrow->move)) << "after pressing " << arrow->name;
+    ExpectCellNamesShow(moved);
+}
+
+TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
+{
+    // Start holds the focus first; Space presses it. A deal that needs more
+    // than three moves is dealt again with F2.
+    Keys("space");
+    Occupancy dealt{};
+    std::optional<std::vector<int>> moves;
+    for (int deal = 0; deal < 30 && (!moves || moves->empty()); ++deal) {
+        if (deal > 0) Keys("F2");
+        dealt = Occupied(Screen());
+        ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
+        moves = Solve(dealt, 3);
+    }
+    ASSERT_TRUE(moves && !moves->empty());
+
+    const fs::path heard = scratch / "heard";
+    // Listens until stopped below, or a minute at most.
+    const int listener = std::stoi(Output("exec env " + environment + " timeout 60 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
+                                          " listen " + std::to_string(game) + " 60 >" + heard.string() +
+                                          " 2>&1 & echo $!"));
+    std::string first;
+    ASSERT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
+
+    Keys("Tab");  // from Start into the ring, at its first arrow
+    int place = 0;
+    Occupancy expected = dealt;
+    for (int target : *moves) {
+        std::string walk;
+        for (; place != target; place = (place + 1) % 16) walk += std::string(" ") + ring[place].clockwise;
+        if (!walk.empty()) Keys(walk);
+        Keys("Return");
+        expected = Rotated(expected, ring[target].move);
+        EXPECT_EQ(Occupied(Screen()), expected) << "after Return on " << ring[target].name;
+    }
+
+    const QImage won = Screen();
+    int yellow = 0;
+    for (int x = 472; x < 700; ++x)
+        for (int y = 16; y < 44; ++y) {
+            const QColor colour = won.pixelColor(x, y);
+            yellow += colour.red() > 200 && colour.green() > 200 && colour.blue() < 80;
+        }
+    EXPECT_GT(yellow, 100) << "the completion text shows";
+    EXPECT_EQ(CountOf(Tree(), "label", "Level 1 completed "), 1);
+
+    ::kill(listener, SIGTERM);
+    std::this_thread::sleep_for(200ms);
+    std::ifstream in(heard);
+    const std::string told{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(told.find("object:property-change:accessible-name\tLevel 1 completed \tlabel"), std::string::npos) << told;
+    EXPECT_NE(told.find("object:state-changed:showing\tLevel 1 completed \tlabel"), std::string::npos) << told;
+    EXPECT_NE(told.find("object:property-change:accessible-name\tRest: 04:"), std::string::npos) << "the clock: " << told;
+    EXPECT_NE(told.find("\ttable cell"), std::string::npos) << "the cells a move changed: " << told;
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+// What the end-to-end tests share: running commands, and reading the board
+// back from a screenshot of the window.
+#include "move.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+inline std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// Starts a command in the background; its process id.
+inline int Spawn(const std::string& command) { return std::stoi(Output(command + " >/dev/null 2>&1 & echo $!")); }
+
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit)
+{
+    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+inline constexpr int CellX[] = {64, 126, 190, 252, 314}, CellY[] = {64, 126, 188, 250, 314};
+
+using Occupancy = std::array<std::array<bool, 5>, 5>;  // [column][row]
+
+inline bool IsTile(QColor colour)
+{
+    const auto near = [&](QColor tile) {
+        return std::abs(colour.red() - tile.red()) + std::abs(colour.green() - tile.green()) +
+                   std::abs(colour.blue() - tile.blue()) < 40;
+    };
+    return near(QColor(79, 136, 200)) || near(QColor(42, 92, 156));
+}
+
+inline Occupancy Occupied(const QImage& screen)
+{
+    Occupancy occupied{};
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            occupied[column][row] = !IsTile(screen.pixelColor(CellX[column] + 30, CellY[row] + 30));
+    return occupied;
+}
+
+// The occupancy after a move: every cell of its line takes the next one's.
+inline Occupancy Rotated(const Occupancy& before, const Move& move)
+{
+    Occupancy after = before;
+    const auto& line = move.Cells();
+    for (int i = 0; i < 5; ++i) after[line[i].column][line[i].row] = before[line[(i + 1) % 5].column][line[(i + 1) % 5].row];
+    return after;
+}
+
+inline int Count(const Occupancy& occupied)
+{
+    int count = 0;
+    for (const auto& column : occupied)
+        for (bool cell : column) count += cell;
+    return count;
+}
+
+} // namespace e2e

@@ -1,0 +1,190 @@
+#include "play_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+
+#include <cctype>
+
+namespace {
+
+// The arrows clockwise from the top left, and the key that leads on from
+// each to the next: along the top, down the right side, back along the
+// bottom and up the left side.
+struct RingStep {
+    const char* arrow;
+    Qt::Key clockwise;
+};
+
+const RingStep ring[] = {
+    {"ImageLO", Qt::Key_Right}, {"ImageO1", Qt::Key_Right}, {"ImageO2", Qt::Key_Right}, {"ImageO3", Qt::Key_Right},
+    {"ImageRO", Qt::Key_Down},  {"ImageR1", Qt::Key_Down},  {"ImageR2", Qt::Key_Down},  {"ImageR3", Qt::Key_Down},
+    {"ImageRU", Qt::Key_Left},  {"ImageU3", Qt::Key_Left},  {"ImageU2", Qt::Key_Left},  {"ImageU1", Qt::Key_Left},
+    {"ImageLU", Qt::Key_Up},    {"ImageL3", Qt::Key_Up},    {"ImageL2", Qt::Key_Up},    {"ImageL1", Qt::Key_Up},
+};
+
+Qt::Key Opposite(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Right: return Qt::Key_Left;
+    case Qt::Key_Left: return Qt::Key_Right;
+    case Qt::Key_Up: return Qt::Key_Down;
+    default: return Qt::Key_Up;
+    }
+}
+
+// Cells are named Image and two digits, arrows Image and letter first.
+bool IsArrow(const char* control) { return !std::isdigit(static_cast<unsigned char>(control[5])); }
+
+struct Keyboard : Play {
+    TForm1& OpenActive()
+    {
+        Open();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // The window's own control that holds the focus (the level box for its line edit).
+    QString Focused() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && focus->parentWidget() != window.get()) focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString("nothing");
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+};
+
+TEST_F(Keyboard, TabGoesFromTheLevelBoxToStartOnceRoundTheArrowsToTheLinkAndBack)
+{
+    OpenActive();
+    EXPECT_EQ(Focused(), "Start") << "as before the arrows could take the focus";
+    Find("levelwahl")->setFocus();
+    ASSERT_EQ(Focused(), "levelwahl");
+    std::vector<QString> expected{"Start"};
+    for (const RingStep& step : ring) expected.push_back(step.arrow);
+    expected.push_back("LabelTovin");
+    expected.push_back("levelwahl");
+    for (const QString& next : expected) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), next);
+    }
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), "LabelTovin");
+}
+
+TEST_F(Keyboard, CursorKeysMoveAroundTheRingWithoutMoving)
+{
+    StartLevel(12);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const Board dealt = window->Rules().GameBoard();
+    Find(ring[0].arrow)->setFocus();
+    for (int i = 1; i <= 16; ++i) {
+        Press(ring[i - 1].clockwise);
+        EXPECT_EQ(Focused(), ring[i % 16].arrow) << "clockwise from " << ring[i - 1].arrow;
+    }
+    for (int i = 16; i >= 1; --i) {
+        Press(Opposite(ring[i - 1].clockwise));
+        EXPECT_EQ(Focused(), ring[i - 1].arrow) << "back from " << ring[i % 16].arrow;
+    }
+    // Across the ring there is no neighbour.
+    for (auto [arrow, key] : {std::pair{"ImageO2", Qt::Key_Up}, {"ImageO2", Qt::Key_Down}, {"ImageR2", Qt::Key_Right},
+                              {"ImageU2", Qt::Key_Down}, {"ImageLO", Qt::Key_Left}, {"ImageLO", Qt::Key_Up}}) {
+        Find(arrow)->setFocus();
+        Press(key);
+        EXPECT_EQ(Focused(), arrow);
+    }
+    EXPECT_EQ(window->Rules().GameBoard(), dealt);
+}
+
+TEST_F(Keyboard, ReturnEnterSpaceAndAScreenReadersPressMakeTheArrowsMove)
+{
+    int arrows = 0;
+    for (const ClickCase& c : clickCases) {
+        if (!IsArrow(c.control)) continue;
+        ++arrows;
+        SCOPED_TRACE(c.control);
+        StartLevel(12);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QWidget* arrow = Find(c.control);
+        arrow->setFocus();
+        Board expected = window->Rules().GameBoard();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            c.move.ApplyTo(expected);
+            Press(key);
+            EXPECT_EQ(window->Rules().GameBoard(), expected) << QKeySequence(key).toString().toStdString();
+            ExpectCellsShow(expected);
+        }
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(arrow);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        c.move.ApplyTo(expected);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->Rules().GameBoard(), expected) << "the screen reader's press";
+        ExpectCellsShow(expected);
+    }
+    EXPECT_EQ(arrows, 16);
+}
+
+TEST_F(Keyboard, AClickMovesNoFocus)
+{
+    OpenActive();
+    Find("levelwahl")->setFocus();
+    Click("ImageO2");
+    Click("Image02");
+    EXPECT_EQ(Focused(), "levelwahl") << "mouse play shows no focus mark";
+}
+
+TEST_F(Keyboard, SpaceAndReturnOnTheLinkOpenIt)
+{
+    OpenActive();
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    Find("LabelTovin")->setFocus();
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(recorder.opened, std::vector<QUrl>(2, window->LinkAddress()));
+}
+
+TEST_F(Keyboard, ShortcutsWorkFromTheLevelBoxWhichKeepsItsKeys)
+{
+    OpenActive();
+    QLineEdit* edit = Find<QComboBox>("levelwahl")->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    Press(Qt::Key_1);
+    Press(Qt::Key_2);
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_EQ(window->Rules().State().Level, 12);
+    EXPECT_FALSE(window->Timer().isActive());
+
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F2, Qt::KeyboardModifiers()}, {Qt::Key_N, Qt::ControlModifier}}) {
+        SCOPED_TRACE(QKeySequence(modifiers | key).toString().toStdString());
+        window->Timer1Timer();
+        Press(key, modifiers);
+        EXPECT_TRUE(window->Timer().isActive()) << "the level started";
+        EXPECT_EQ(window->Rules().State().Ticks, 0);
+        EXPECT_EQ(window->Rules().State().TimeLimit, 60) << "level 12 as typed";
+        EXPECT_EQ(edit->text(), "12");
+    }
+
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    Press(Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_EQ(recorder.opened[0].fileName(), "kubrin.html");
+
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
