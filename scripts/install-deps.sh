@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  gettext
+  gettext itstool libxml2-utils
   fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick
   desktop-file-utils appstream
