@@ -4,6 +4,7 @@
 #include "move.h"
 #include "picture_control.h"
 #include "program_location.h"
+#include "translate_text.h"
 #include "window_fonts.h"
 #include "window_layout.h"
 
@@ -39,10 +40,11 @@ public:
     }
 };
 
-QUrl DefaultLink()
+// The help page in the language the window speaks, beside the program.
+QUrl DefaultLink(const std::filesystem::path& programFolder)
 {
     if (const QUrl configured(KUBRIN_LINK_URL); !configured.isEmpty()) return configured;
-    return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string()));
+    return QUrl::fromLocalFile(QString::fromStdString(HelpPage(programFolder, CatalogLanguage()).string()));
 }
 
 // What the link label shows: a file's name, or a web address without its scheme.
@@ -57,7 +59,7 @@ QString ShortAddress(const QUrl& url)
 TForm1::TForm1(Options options)
     : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
-      link_(DefaultLink()),
+      link_(DefaultLink(programFile_.parent_path())),
       game_(*this, options.seeder)
 {
     setObjectName("Form1");
