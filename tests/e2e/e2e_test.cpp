@@ -1,45 +1,11 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
 #include "move.h"
-
-#include <QImage>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <thread>
+#include "real_window.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// Starts a command in the background; its process id.
-int Spawn(const std::string& command) { return std::stoi(Output(command + " >/dev/null 2>&1 & echo $!")); }
-
-template <typename Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds limit)
-{
-    for (auto waited = 0ms; waited < limit; waited += 50ms) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
+using namespace e2e;
 
 struct Arrow {
     const char* name;
@@ -56,93 +22,6 @@ const Arrow arrows[] = {
     {"ImageU2", {224, 404}, Move::ShiftColumnDown(2)},  {"ImageU3", {280, 402}, Move::ShiftColumnDown(3)},
     {"ImageLO", {36, 36}, Move::ShiftDiagonalToTopLeft()},
     {"ImageRU", {404, 404}, Move::ShiftDiagonalToBottomRight()},
-};
-
-constexpr int CellX[] = {64, 126, 190, 252, 314}, CellY[] = {64, 126, 188, 250, 314};
-
-using Occupancy = std::array<std::array<bool, 5>, 5>;  // [column][row]
-
-class RealWindow : public ::testing::Test {
-protected:
-    fs::path scratch;
-    std::string display;
-    int xvfb = 0, game = 0;
-    QPoint origin;
-
-    void SetUp() override
-    {
-        scratch = fs::path(KUBRIN_TEST_DIR) / "e2e";
-        fs::remove_all(scratch);
-        fs::create_directories(scratch / "stand-ins");
-        const fs::path xdgOpen = scratch / "stand-ins" / "xdg-open";
-        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\n";
-        fs::permissions(xdgOpen, fs::perms::owner_all);
-
-        int number = 90 + ::getpid() % 400;
-        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-        display = ":" + std::to_string(number);
-        xvfb = Spawn("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp");
-        ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10s));
-
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM DISPLAY=" + display + " PATH=" +
-                     (scratch / "stand-ins").string() + ":$PATH " + KUBRIN_PROGRAM);
-        std::string window;
-        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
-        const std::string geometry = X("xdotool getwindowgeometry " + window.substr(0, window.find('\n')));
-        int x = 0, y = 0;
-        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
-        origin = {x, y};
-        std::this_thread::sleep_for(500ms);
-    }
-
-    void TearDown() override
-    {
-        if (game) ::kill(game, SIGTERM);
-        if (xvfb) ::kill(xvfb, SIGTERM);
-    }
-
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
-
-    void ClickAt(QPoint designed)
-    {
-        const QPoint at = origin + designed;
-        X("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
-        std::this_thread::sleep_for(400ms);
-    }
-
-    // The window as the player sees it.
-    QImage Screen()
-    {
-        const fs::path shot = scratch / "shot.png";
-        X("import -window root " + shot.string());
-        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
-    }
-
-    static bool IsTile(QColor colour)
-    {
-        const auto near = [&](QColor tile) {
-            return std::abs(colour.red() - tile.red()) + std::abs(colour.green() - tile.green()) +
-                       std::abs(colour.blue() - tile.blue()) < 40;
-        };
-        return near(QColor(79, 136, 200)) || near(QColor(42, 92, 156));
-    }
-
-    static Occupancy Occupied(const QImage& screen)
-    {
-        Occupancy occupied{};
-        for (int column = 0; column < 5; ++column)
-            for (int row = 0; row < 5; ++row)
-                occupied[column][row] = !IsTile(screen.pixelColor(CellX[column] + 30, CellY[row] + 30));
-        return occupied;
-    }
-
-    static int Count(const Occupancy& occupied)
-    {
-        int count = 0;
-        for (const auto& column : occupied)
-            for (bool cell : column) count += cell;
-        return count;
-    }
 };
 
 TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
@@ -185,12 +64,7 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     EXPECT_TRUE(WaitFor([&] { return Screen().copy(timeLabel) != timeAtStart; }, 2s)) << "the clock runs";
 
     ClickAt({680, 445});  // the link
-    std::string opened;
-    EXPECT_TRUE(WaitFor([&] {
-        std::ifstream in(scratch / "opened");
-        std::getline(in, opened);
-        return !opened.empty();
-    }, 5s));
+    const std::string opened = Opened();
     EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << opened;
 }
 
