@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -62,7 +63,10 @@ protected:
 
     void SetUp() override
     {
-        scratch = fs::path(KUBRIN_TEST_DIR) / "e2e";
+        // A folder of each test's own, as ctest may run them side by side.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        scratch = fs::path(KUBRIN_TEST_DIR) / "e2e" / name;
         fs::remove_all(scratch);
         fs::create_directories(scratch / "stand-ins");
         const fs::path xdgOpen = scratch / "stand-ins" / "xdg-open";
