@@ -1,4 +1,5 @@
 find_program(MSGFMT_EXECUTABLE msgfmt REQUIRED)
+find_program(ITSTOOL_EXECUTABLE itstool REQUIRED)
 
 # kubrin_catalog(TARGET target PO file.po LOCALE_DIR dir LANGUAGE lang)
 # Compiles a translation, checked, to <dir>/<lang>/LC_MESSAGES/default.mo
@@ -12,4 +13,36 @@ function(kubrin_catalog)
         DEPENDS ${ARG_PO}
         VERBATIM)
     target_sources(${ARG_TARGET} PRIVATE ${mo})
+endfunction()
+
+# kubrin_help_page(TARGET target PAGE page.html RULES rules.its CATALOG default.mo LANGUAGE lang OUTPUT file)
+# Translates the help page with the language's compiled catalog.
+function(kubrin_help_page)
+    cmake_parse_arguments(ARG "" "TARGET;PAGE;RULES;CATALOG;LANGUAGE;OUTPUT" "" ${ARGN})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/help_page.cmake)
+    get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
+    add_custom_command(OUTPUT ${ARG_OUTPUT}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -DITSTOOL=${ITSTOOL_EXECUTABLE} -DPAGE=${ARG_PAGE} -DRULES=${ARG_RULES}
+                -DCATALOG=${ARG_CATALOG} -DLANGUAGE=${ARG_LANGUAGE} -DOUTPUT=${ARG_OUTPUT} -P ${script}
+        DEPENDS ${ARG_PAGE} ${ARG_RULES} ${ARG_CATALOG} ${script}
+        VERBATIM)
+    target_sources(${ARG_TARGET} PRIVATE ${ARG_OUTPUT})
+endfunction()
+
+# kubrin_translated_file(TARGET target MODE desktop|xml TEMPLATE file PO_DIR dir OUTPUT file)
+# Writes the template with the translations of every language in
+# <dir>/LINGUAS added, by msgfmt itself.
+function(kubrin_translated_file)
+    cmake_parse_arguments(ARG "" "TARGET;MODE;TEMPLATE;PO_DIR;OUTPUT" "" ${ARGN})
+    file(STRINGS ${ARG_PO_DIR}/LINGUAS languages REGEX "^[^#]")
+    list(TRANSFORM languages PREPEND ${ARG_PO_DIR}/ OUTPUT_VARIABLE catalogs)
+    list(TRANSFORM catalogs APPEND .po)
+    get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
+    add_custom_command(OUTPUT ${ARG_OUTPUT}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${MSGFMT_EXECUTABLE} --${ARG_MODE} --template=${ARG_TEMPLATE} -d ${ARG_PO_DIR} --output-file=${ARG_OUTPUT}
+        DEPENDS ${ARG_TEMPLATE} ${ARG_PO_DIR}/LINGUAS ${catalogs}
+        VERBATIM)
+    target_sources(${ARG_TARGET} PRIVATE ${ARG_OUTPUT})
 endfunction()

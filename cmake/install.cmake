@@ -8,6 +8,7 @@ set(KUBRIN_LAUNCHER_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "The launcher's fol
 
 install(TARGETS kubrin RUNTIME DESTINATION ${KUBRIN_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/help/kubrin.html DESTINATION ${KUBRIN_INSTALL_DIR})
+install(DIRECTORY ${KUBRIN_GAME_DIR}/help DESTINATION ${KUBRIN_INSTALL_DIR})
 install(DIRECTORY ${KUBRIN_GAME_DIR}/locale DESTINATION ${KUBRIN_INSTALL_DIR})
 
 # The launcher is a link; the program resolves it to find its folder. It is
@@ -23,8 +24,8 @@ install(CODE "
 ")
 
 set(app_id io.github.kubrin.Kubrin)
-install(FILES ${PROJECT_SOURCE_DIR}/desktop/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/desktop/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 32 256)
     install(FILES ${PROJECT_SOURCE_DIR}/pictures/icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Fails when po/default.pot no longer matches the sources, or when a
-# translation misses an identifier, has a fuzzy or untranslated entry, or
-# does not pass msgfmt --check.
+# Fails when po/default.pot no longer matches the sources (the program's
+# texts, the desktop entry, the metainfo and the help page), when po/LINGUAS
+# and the catalogs in po/ disagree, or when a translation misses an
+# identifier, has a fuzzy or untranslated entry, changes the blanks at the
+# ends of a text, or does not pass msgfmt --check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source po/sources.sh
@@ -18,12 +20,33 @@ fi
 
 status=0
 shopt -s nullglob
-for po in po/*.po; do
+catalogs=(po/*.po)
+if ! diff -u <(grep -v '^#' po/LINGUAS | sort) <(printf '%s\n' "${catalogs[@]}" | sed 's|^po/||; s|\.po$||' | sort); then
+  echo "po/LINGUAS does not list exactly the catalogs in po/" >&2
+  status=1
+fi
+
+# Prints each message whose translation has other blanks at its ends; with
+# --no-wrap every text is one line.
+ends_changed() {
+  msgcat --no-wrap "$1" | awk '
+    function ends(text) { match(text, /^ */); lead = RLENGTH; match(text, / *$/); return lead " " RLENGTH }
+    /^msgid "/ { id = substr($0, 8, length($0) - 8) }
+    /^msgstr "/ { text = substr($0, 9, length($0) - 9)
+                  if (id != "" && ends(id) != ends(text)) print "blanks at the ends changed: \"" id "\" -> \"" text "\"" }'
+}
+
+for po in "${catalogs[@]}"; do
   msgfmt --check --output-file=/dev/null "$po" || status=1
   msgcmp "$po" po/default.pot || status=1
   statistics=$(LC_ALL=C msgfmt --statistics --output-file=/dev/null "$po" 2>&1)
   if [[ "$statistics" == *fuzzy* || "$statistics" == *untranslated* ]]; then
     echo "$po is incomplete: $statistics" >&2
+    status=1
+  fi
+  changed=$(ends_changed "$po")
+  if [[ -n "$changed" ]]; then
+    echo "$po: $changed" >&2
     status=1
   fi
 done

@@ -9,7 +9,7 @@ set -euo pipefail
 play=(
   cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  gettext
+  gettext itstool libxml2-utils
   fonts-comic-neue fonts-dejavu-core
   xdg-utils
 )

@@ -5,6 +5,7 @@
 #include "move.h"
 #include "picture_control.h"
 #include "program_location.h"
+#include "translate_text.h"
 #include "window_fonts.h"
 #include "window_layout.h"
 
@@ -40,7 +41,11 @@ public:
     }
 };
 
-QUrl HelpPage() { return QUrl::fromLocalFile(QString::fromStdString((ProgramFolder() / "kubrin.html").string())); }
+// The help page in the language the window speaks, beside the program.
+QUrl HelpPageAddress(const std::filesystem::path& programFolder)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(HelpPage(programFolder, CatalogLanguage()).string()));
+}
 
 QUrl DefaultLink(const QUrl& helpPage)
 {
@@ -60,7 +65,7 @@ QString ShortAddress(const QUrl& url)
 TForm1::TForm1(Options options)
     : programFile_(options.programFile.empty() ? ProgramFile() : options.programFile),
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
-      helpPage_(HelpPage()),
+      helpPage_(HelpPageAddress(programFile_.parent_path())),
       link_(DefaultLink(helpPage_)),
       game_(*this, options.seeder)
 {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the game's own files are: one place, so that nothing else composes
@@ -20,3 +21,8 @@ std::string UserCacheFolder();
 // user's cache folder for an install the user can not write to. A folder
 // that is not known is left out rather than taken as the root.
 std::vector<std::string> PictureFolderParents(const std::filesystem::path& programFile);
+
+// The help page beside the program in folder: help/<language>/kubrin.html
+// for a language ("pt_BR", or else its "pt"), or the English kubrin.html
+// where there is no page in that language.
+std::filesystem::path HelpPage(const std::filesystem::path& folder, std::string_view language);

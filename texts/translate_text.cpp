@@ -2,8 +2,11 @@
 
 #include "program_location.h"
 
+#include <algorithm>
 #include <clocale>
 #include <libintl.h>
+
+extern "C" int _nl_msg_cat_cntr;
 
 namespace {
 
@@ -27,8 +30,10 @@ void PrepareOnce()
 void UseCatalogFolder(const std::filesystem::path& folder)
 {
     PrepareOnce();
-    // Binding again also tells gettext to forget the translations it has cached.
     bindtextdomain(Domain, folder.c_str());
+    // gettext keeps the translations it has found; this counter is its
+    // documented way to be told that the catalogs or LANGUAGE changed.
+    ++_nl_msg_cat_cntr;
 }
 
 std::string TranslateText(std::string_view text)
@@ -38,4 +43,23 @@ std::string TranslateText(std::string_view text)
     PrepareOnce();
     const std::string source(text);
     return dgettext(Domain, source.c_str());
+}
+
+std::string CatalogLanguage()
+{
+    PrepareOnce();
+    // The translation of the empty identifier is the header of the catalog in use.
+    const std::string_view header = dgettext(Domain, "");
+    constexpr std::string_view field = "Language:";
+    for (std::size_t line = 0; line < header.size();) {
+        const std::size_t end = std::min(header.find('\n', line), header.size());
+        if (header.substr(line, field.size()) == field) {
+            std::string_view value = header.substr(line + field.size(), end - line - field.size());
+            while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.remove_suffix(1);
+            return std::string(value);
+        }
+        line = end + 1;
+    }
+    return {};
 }

@@ -13,7 +13,13 @@
 // domain "default", or text itself where there is none. Texts are UTF-8.
 std::string TranslateText(std::string_view text);
 
+// The language of the catalog that TranslateText reads, as its header's
+// "Language:" field names it ("de", "pt_BR"); empty where there is none and
+// the texts stay English.
+std::string CatalogLanguage();
+
 // Where the compiled catalogs are looked for:
 // <folder>/<language>/LC_MESSAGES/default.mo. Unless told otherwise, the
-// "locale" folder beside the program file.
+// "locale" folder beside the program file. Translations found before are
+// forgotten, so a changed LANGUAGE counts from here on.
 void UseCatalogFolder(const std::filesystem::path& folder);

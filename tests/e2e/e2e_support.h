@@ -29,8 +29,11 @@ inline std::string Output(const std::string& command)
     return output;
 }
 
-// Starts a command in the background; its process id.
-inline int Spawn(const std::string& command) { return std::stoi(Output(command + " >/dev/null 2>&1 & echo $!")); }
+// Starts a command in the background, its output into a file; its process id.
+inline int Spawn(const std::string& command, const std::string& output = "/dev/null")
+{
+    return std::stoi(Output(command + " >'" + output + "' 2>/dev/null & echo $!"));
+}
 
 template <typename Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds limit)

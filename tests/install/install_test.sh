@@ -16,6 +16,7 @@ trap restore EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app=io.github.kubrin.Kubrin
 for file in bin/kubrin lib/kubrin/kubrin lib/kubrin/kubrin.html lib/kubrin/locale/de/LC_MESSAGES/default.mo \
+            lib/kubrin/help/fr/kubrin.html lib/kubrin/locale/fr/LC_MESSAGES/default.mo \
             share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
             share/icons/hicolor/32x32/apps/$app.png share/icons/hicolor/256x256/apps/$app.png; do
   [[ -e "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }

@@ -4,14 +4,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
-// The user's language as a German player would set it, without needing
-// generated locales: glibc honours LANGUAGE under C.UTF-8 but not under C.
-inline void SpeakGerman(const std::filesystem::path& catalogs)
+// The user's language as a player would set it, without needing generated
+// locales: glibc honours LANGUAGE under C.UTF-8 but not under C.
+inline void SpeakLanguage(const std::string& language, const std::filesystem::path& catalogs)
 {
     ::setenv("LANG", "C.UTF-8", 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
-    ::setenv("LANGUAGE", "de", 1);
+    ::setenv("LANGUAGE", language.c_str(), 1);
     UseCatalogFolder(catalogs);
 }
+
+inline void SpeakGerman(const std::filesystem::path& catalogs) { SpeakLanguage("de", catalogs); }
