@@ -1,5 +1,6 @@
 #include "translate_text.h"
 
+#include "catalog_folder.h"
 #include "program_location.h"
 
 #include <clocale>
@@ -9,6 +10,17 @@ namespace {
 
 constexpr const char* Domain = "default";
 
+// The C library trusts a catalog completely (a damaged one can crash it),
+// so it only ever sees catalogs that passed the check.
+void BindCatalogs(const std::filesystem::path& folder)
+{
+    const SoundCatalogFolder sound(folder, Domain);
+    bindtextdomain(Domain, sound.Path().c_str());
+    // Loaded now, the user's catalog stays in use once a private folder
+    // is gone; nothing is left behind even if the game is killed.
+    dgettext(Domain, "");
+}
+
 // glibc ignores LANGUAGE while the locale is "C", so the user's locale has
 // to be in force before the first lookup.
 void PrepareOnce()
@@ -16,7 +28,7 @@ void PrepareOnce()
     static const bool prepared = [] {
         std::setlocale(LC_ALL, "");
         bind_textdomain_codeset(Domain, "UTF-8");
-        bindtextdomain(Domain, (ProgramFolder() / "locale").c_str());
+        BindCatalogs(ProgramFolder() / "locale");
         return true;
     }();
     (void)prepared;
@@ -28,7 +40,7 @@ void UseCatalogFolder(const std::filesystem::path& folder)
 {
     PrepareOnce();
     // Binding again also tells gettext to forget the translations it has cached.
-    bindtextdomain(Domain, folder.c_str());
+    BindCatalogs(folder);
 }
 
 std::string TranslateText(std::string_view text)
