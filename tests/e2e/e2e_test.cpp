@@ -1,45 +1,14 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
 #include "move.h"
+#include "x_session.h"
 
 #include <QImage>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// Starts a command in the background; its process id.
-int Spawn(const std::string& command) { return std::stoi(Output(command + " >/dev/null 2>&1 & echo $!")); }
-
-template <typename Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds limit)
-{
-    for (auto waited = 0ms; waited < limit; waited += 50ms) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
 
 struct Arrow {
     const char* name;
@@ -65,27 +34,34 @@ using Occupancy = std::array<std::array<bool, 5>, 5>;  // [column][row]
 class RealWindow : public ::testing::Test {
 protected:
     fs::path scratch;
-    std::string display;
-    int xvfb = 0, game = 0;
+    XvfbDisplay display;
+    int game = 0;
     QPoint origin;
 
     void SetUp() override
     {
-        scratch = fs::path(KUBRIN_TEST_DIR) / "e2e";
+        scratch = fs::path(KUBRIN_TEST_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(scratch);
-        fs::create_directories(scratch / "stand-ins");
-        const fs::path xdgOpen = scratch / "stand-ins" / "xdg-open";
+        fs::create_directories(scratch);
+        ASSERT_TRUE(display.Start(scratch / "display"));
+    }
+
+    // The folder of an xdg-open that notes what it was asked to open.
+    fs::path StandIns()
+    {
+        const fs::path standIns = scratch / "stand-ins";
+        fs::create_directories(standIns);
+        const fs::path xdgOpen = standIns / "xdg-open";
         std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\n";
         fs::permissions(xdgOpen, fs::perms::owner_all);
+        return standIns;
+    }
 
-        int number = 90 + ::getpid() % 400;
-        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-        display = ":" + std::to_string(number);
-        xvfb = Spawn("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp");
-        ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10s));
-
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM DISPLAY=" + display + " PATH=" +
-                     (scratch / "stand-ins").string() + ":$PATH " + KUBRIN_PROGRAM);
+    // The game started with the given variables set, its window found.
+    void StartGame(const std::string& environment)
+    {
+        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER DISPLAY=" + display.Name() + " " + environment +
+                     " " + KUBRIN_PROGRAM);
         std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
         const std::string geometry = X("xdotool getwindowgeometry " + window.substr(0, window.find('\n')));
@@ -98,10 +74,9 @@ protected:
     void TearDown() override
     {
         if (game) ::kill(game, SIGTERM);
-        if (xvfb) ::kill(xvfb, SIGTERM);
     }
 
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
+    std::string X(const std::string& command) { return display.X(command); }
 
     void ClickAt(QPoint designed)
     {
@@ -147,6 +122,7 @@ protected:
 
 TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 {
+    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns().string() + ":$PATH"));
     const QImage before = Screen();
     EXPECT_EQ(Count(Occupied(before)), 0) << "no level runs before the first click";
 
@@ -192,6 +168,35 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
         return !opened.empty();
     }, 5s));
     EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << opened;
+}
+
+TEST_F(RealWindow, LevelTypedAfterBackspaceIsTheOneDealt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(""));
+    ClickAt({588, 77});  // into the level box, behind its "1"
+    X("xdotool key BackSpace 3");
+    std::this_thread::sleep_for(300ms);
+    ClickAt({560, 120});  // Start
+    const QImage started = Screen();
+    const Occupancy dealt = Occupied(started);
+    ASSERT_EQ(Count(dealt), 5) << "level 3 deals five circles";
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            if (dealt[column][row]) {
+                const QColor piece = started.pixelColor(CellX[column] + 30, CellY[row] + 30);
+                EXPECT_TRUE(piece.red() > 180 && piece.blue() < 120)
+                    << "orange ball at " << column << "," << row << ": " << piece.name().toStdString();
+            }
+}
+
+TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
+{
+    const fs::path empty = scratch / "no-programs";
+    fs::create_directories(empty);
+    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + empty.string()));
+    ClickAt({680, 445});  // the link
+    EXPECT_TRUE(WaitFor([&] { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }, 5s))
+        << "an error box over the window";
 }
 
 } // namespace
