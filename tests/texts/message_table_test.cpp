@@ -114,7 +114,7 @@ TEST(TranslateText, DamagedCatalogLeavesTheSoundOnesBesideItInUse)
 
     SpeakGerman(folder);
     EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
-    ::setenv("LANGUAGE", "fr", 1);  // a French player, with a catalog that happens to be German
+    ::setenv("LANGUAGE", "de:fr", 1);  // German first, then French (whose catalog happens to be German)
     UseCatalogFolder(folder);
     EXPECT_EQ(TranslateText("You loose ! "), "Verloren ! ");
 }
