@@ -105,7 +105,9 @@ bool IsSoundCatalogFile(const std::filesystem::path& file)
     if (descriptor < 0) return false;
     std::string bytes;
     struct stat status {};
-    bool complete = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    // The game's catalogs hold a few dozen texts; anything huge is not one of them.
+    constexpr off_t largest = 16 << 20;
+    bool complete = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= largest;
     if (complete) {
         bytes.resize(static_cast<std::size_t>(status.st_size));
         std::size_t done = 0;

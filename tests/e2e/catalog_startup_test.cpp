@@ -37,7 +37,7 @@ std::size_t LastTranslation(const std::string& mo) { return Word(mo, 16) + 8 * (
 
 using Damage = std::function<void(std::string& mo)>;
 
-enum class Put { Nothing, File, Pipe };
+enum class Put { Nothing, File, Pipe, Huge };
 
 struct CatalogCase {
     const char* name;
@@ -79,6 +79,7 @@ const CatalogCase cases[] = {
     {"truncated to half", Put::File, [](std::string& mo) { mo.resize(mo.size() / 2); }, false},
     {"last byte cut off", Put::File, [](std::string& mo) { mo.pop_back(); }, false},
     {"a named pipe", Put::Pipe, Keep, false},
+    {"a sparse file of 64 GiB", Put::Huge, Keep, false},
 };
 
 class DamagedCatalog : public ::testing::Test {
@@ -104,6 +105,10 @@ protected:
         fs::create_hard_link(KUBRIN_PROGRAM, folder / "kubrin", linkFailed);
         if (linkFailed) fs::copy_file(KUBRIN_PROGRAM, folder / "kubrin");
         if (c.put == Put::Pipe) ::mkfifo((catalogs / "default.mo").c_str(), 0600);
+        if (c.put == Put::Huge) {
+            std::ofstream(catalogs / "default.mo", std::ios::binary) << "x";
+            fs::resize_file(catalogs / "default.mo", std::uintmax_t(64) << 30);
+        }
         if (c.put == Put::File) {
             std::string mo = Bytes(fs::path(KUBRIN_PROGRAM).parent_path() / "locale/de/LC_MESSAGES/default.mo");
             c.damage(mo);
