@@ -3,6 +3,7 @@
 #include "move.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -379,6 +380,23 @@ TEST_F(Play, LinkTheDesktopCannotOpenEndsInAnErrorBoxNamingIt)
     Click("LabelTovin");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(window->LinkAddress().toDisplayString().toStdString()), std::string::npos) << errors[0];
+}
+
+TEST(ErrorBox, ShowsItsMessageAsWritten)
+{
+    // A folder's name may hold what looks like markup.
+    const QString message = "Cannot read the picture /tmp/<b>x</b>/bmp/Kreis.bmp: No such file or directory";
+    std::optional<Qt::TextFormat> shownAs;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == message) shownAs = label->textFormat();
+        box->close();
+    });
+    ErrorBox(nullptr)(message);
+    ASSERT_TRUE(shownAs) << "the box shows the message";
+    EXPECT_EQ(*shownAs, Qt::PlainText);
 }
 
 } // namespace
