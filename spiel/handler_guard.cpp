@@ -8,7 +8,9 @@
 ErrorReporter ErrorBox(QWidget* parent)
 {
     return [parent](const QString& message) {
-        QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);  // a file's name may look like markup
+        box.exec();
     };
 }
 

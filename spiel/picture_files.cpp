@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -105,7 +108,16 @@ bool IsReadOnlyPlace(const WriteFailure& failure)
 
 QImage ReadPictureFile(const std::filesystem::path& path)
 {
-    QImageReader reader(Text(path));
+    // Opened without waiting (a named pipe would block until someone writes
+    // to it), then read only if it is a regular file, links followed.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) Fail("Cannot read the picture", path, std::strerror(errno));
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        Fail("Cannot read the picture", path, S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
+    QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull()) Fail("Cannot read the picture", path, reader.errorString().toStdString());
     return picture;

@@ -109,6 +109,7 @@ void TForm1::CreateControls()
     for (const Layout::Label& layout : Layout::Labels) {
         auto* label = new QLabel(layout.text, this);
         label->setObjectName(layout.name);
+        label->setTextFormat(Qt::PlainText);  // a translation that looks like markup is shown as it is
         label->setFont(ComicFont(layout.pixelSize, true));
         SetColour(label, QPalette::WindowText, layout.colour);
         label->move(layout.place);
@@ -142,6 +143,7 @@ void TForm1::CreateControls()
 
     LabelTovin = new ClickableLabel(ShortAddress(link_), this);
     LabelTovin->setObjectName("LabelTovin");
+    LabelTovin->setTextFormat(Qt::PlainText);
     QFont linkFont = SansFont(13);
     linkFont.setBold(true);
     linkFont.setUnderline(true);
@@ -163,6 +165,7 @@ void TForm1::CreateControls()
     levelwahl = new QComboBox(this);
     levelwahl->setObjectName("levelwahl");
     levelwahl->setEditable(true);
+    levelwahl->setInsertPolicy(QComboBox::NoInsert);  // the list holds "1" to "12", whatever is typed
     for (int level = 1; level <= 12; ++level) levelwahl->addItem(QString::number(level));
     levelwahl->setFont(ComicFont(16, true));
     QPalette choicePalette = levelwahl->palette();

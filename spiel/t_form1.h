@@ -81,6 +81,7 @@ private:
     QImage SceneryBeneath(const QWidget& control);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
+    void CurrentItemFollowsChoice();
 
     std::filesystem::path programFile_;
     ErrorReporter reportError_;
@@ -90,6 +91,7 @@ private:
     PicturePaths picturePaths_;
     bool shownOnce_ = false;
     bool picturesOnDisk_ = false;
+    bool choiceTyped_ = false;  // the choice's handler runs for a change made in the box
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;

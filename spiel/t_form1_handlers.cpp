@@ -2,6 +2,7 @@
 #include "t_form1.h"
 
 #include "move.h"
+#include "platform_error.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -13,7 +14,10 @@ void TForm1::StartClick()
 
 void TForm1::levelwahlChange()
 {
+    choiceTyped_ = true;
     Guarded([this] { game_.levelwahlChange(levelwahl->currentText().toStdString()); });
+    choiceTyped_ = false;
+    CurrentItemFollowsChoice();
 }
 
 void TForm1::Timer1Timer()
@@ -43,7 +47,13 @@ void TForm1::BorderClick(Cell border)
 
 void TForm1::LabelTovinClick()
 {
-    QDesktopServices::openUrl(link_);
+    Guarded([this] {
+        // Hands the address over and returns; only a desktop that cannot
+        // start anything for it is known here.
+        if (!QDesktopServices::openUrl(link_))
+            throw PlatformError("Cannot open " + link_.toDisplayString().toStdString() +
+                                ": the desktop could not start a program for it");
+    });
 }
 
 void TForm1::ShowHelp()

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -61,6 +62,21 @@ void TForm1::ShowLevelChoice(int level)
     // Written by the rules, which run the choice's handler themselves.
     const QSignalBlocker quiet(levelwahl);
     levelwahl->setEditText(QString::number(level));
+    CurrentItemFollowsChoice();
+    // Put back while the player types (an emptied box, a number out of
+    // range), the text is selected so that the next key replaces it.
+    if (choiceTyped_) levelwahl->lineEdit()->selectAll();
+}
+
+void TForm1::CurrentItemFollowsChoice()
+{
+    // Only the text changes as the player types; the list's current item
+    // is where the wheel and the cursor keys move from.
+    const int item = levelwahl->findText(levelwahl->currentText());
+    if (item >= 0) {
+        const QSignalBlocker quiet(levelwahl);
+        levelwahl->setCurrentIndex(item);
+    }
 }
 
 QImage TForm1::CellPicture(PieceKind kind) const
@@ -70,10 +86,15 @@ QImage TForm1::CellPicture(PieceKind kind) const
 
 void TForm1::ShowBoard(const Board& board)
 {
+    // All 25 are read before any is shown, so that a picture failing part
+    // way leaves the last position on screen whole, not a mix of two.
+    std::array<std::array<QImage, Board::Size>, Board::Size> pictures;
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row) pictures[column][row] = CellPicture(board.At({column, row}));
     for (int column = 0; column < Board::Size; ++column)
         for (int row = 0; row < Board::Size; ++row) {
             const PieceKind kind = board.At({column, row});
-            cellViews_[column][row]->SetPicture(CellPicture(kind));
+            cellViews_[column][row]->SetPicture(pictures[column][row]);
             if (std::exchange(shownKinds_[column][row], kind) != kind) AnnounceNameChange(cellViews_[column][row]);
         }
 }

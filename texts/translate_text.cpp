@@ -1,5 +1,6 @@
 #include "translate_text.h"
 
+#include "catalog_folder.h"
 #include "program_location.h"
 
 #include <algorithm>
@@ -12,6 +13,17 @@ namespace {
 
 constexpr const char* Domain = "default";
 
+// The C library trusts a catalog completely (a damaged one can crash it),
+// so it only ever sees catalogs that passed the check.
+void BindCatalogs(const std::filesystem::path& folder)
+{
+    const SoundCatalogFolder sound(folder, Domain);
+    bindtextdomain(Domain, sound.Path().c_str());
+    // Loaded now, the user's catalog stays in use once a private folder
+    // is gone; nothing is left behind even if the game is killed.
+    dgettext(Domain, "");
+}
+
 // glibc ignores LANGUAGE while the locale is "C", so the user's locale has
 // to be in force before the first lookup.
 void PrepareOnce()
@@ -19,7 +31,7 @@ void PrepareOnce()
     static const bool prepared = [] {
         std::setlocale(LC_ALL, "");
         bind_textdomain_codeset(Domain, "UTF-8");
-        bindtextdomain(Domain, (ProgramFolder() / "locale").c_str());
+        BindCatalogs(ProgramFolder() / "locale");
         return true;
     }();
     (void)prepared;
@@ -30,10 +42,10 @@ void PrepareOnce()
 void UseCatalogFolder(const std::filesystem::path& folder)
 {
     PrepareOnce();
-    bindtextdomain(Domain, folder.c_str());
     // gettext keeps the translations it has found; this counter is its
     // documented way to be told that the catalogs or LANGUAGE changed.
     ++_nl_msg_cat_cntr;
+    BindCatalogs(folder);
 }
 
 std::string TranslateText(std::string_view text)

@@ -79,7 +79,12 @@ QImage Drawn(const QString& text, const QFont& font, QColor ink, QColor ground)
 
 class TranslatedWindow : public RealWindow, public ::testing::WithParamInterface<const char*> {
 protected:
-    std::string GameLanguage() const override { return std::string("LANGUAGE=") + GetParam() + " LANG=C.UTF-8"; }
+    void SetUp() override
+    {
+        RealWindow::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=C.UTF-8 PATH=" +
+                                          StandIns().string() + ":$PATH"));
+    }
 };
 
 struct Shown {

@@ -29,10 +29,10 @@ inline std::string Output(const std::string& command)
     return output;
 }
 
-// Starts a command in the background, its output into a file; its process id.
-inline int Spawn(const std::string& command, const std::string& output = "/dev/null")
+// Starts a command in the background, its output going to log; its process id.
+inline int Spawn(const std::string& command, const std::string& log = "/dev/null")
 {
-    return std::stoi(Output(command + " >'" + output + "' 2>/dev/null & echo $!"));
+    return std::stoi(Output(command + " >'" + log + "' 2>&1 & echo $!"));
 }
 
 template <typename Condition>

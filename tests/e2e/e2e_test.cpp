@@ -27,6 +27,7 @@ const Arrow arrows[] = {
 
 TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 {
+    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns().string() + ":$PATH"));
     const QImage before = Screen();
     EXPECT_EQ(Count(Occupied(before)), 0) << "no level runs before the first click";
 
@@ -64,6 +65,35 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     ClickAt({680, 445});  // the link
     const std::string opened = Opened();
     EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << opened;
+}
+
+TEST_F(RealWindow, LevelTypedAfterBackspaceIsTheOneDealt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(""));
+    ClickAt({588, 77});  // into the level box, behind its "1"
+    X("xdotool key BackSpace 3");
+    std::this_thread::sleep_for(300ms);
+    ClickAt({560, 120});  // Start
+    const QImage started = Screen();
+    const Occupancy dealt = Occupied(started);
+    ASSERT_EQ(Count(dealt), 5) << "level 3 deals five circles";
+    for (int column = 0; column < 5; ++column)
+        for (int row = 0; row < 5; ++row)
+            if (dealt[column][row]) {
+                const QColor piece = started.pixelColor(CellX[column] + 30, CellY[row] + 30);
+                EXPECT_TRUE(piece.red() > 180 && piece.blue() < 120)
+                    << "orange ball at " << column << "," << row << ": " << piece.name().toStdString();
+            }
+}
+
+TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
+{
+    const fs::path empty = scratch / "no-programs";
+    fs::create_directories(empty);
+    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + empty.string()));
+    ClickAt({680, 445});  // the link
+    EXPECT_TRUE(WaitFor([&] { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }, 5s))
+        << "an error box over the window";
 }
 
 } // namespace

@@ -2,14 +2,13 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
 #include "e2e_support.h"
+#include "x_session.h"
 
 #include <QImage>
 #include <QPoint>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -23,12 +22,9 @@ namespace fs = std::filesystem;
 
 class RealWindow : public ::testing::Test {
 protected:
-    // The environment that chooses the game's language; none: English.
-    virtual std::string GameLanguage() const { return {}; }
-
     fs::path scratch;
-    std::string display;
-    int xvfb = 0, game = 0;
+    XvfbDisplay display;
+    int game = 0;
     QPoint origin;
 
     void SetUp() override
@@ -38,22 +34,26 @@ protected:
         std::replace(name.begin(), name.end(), '/', '-');
         scratch = fs::path(KUBRIN_TEST_DIR) / "e2e" / name;
         fs::remove_all(scratch);
-        fs::create_directories(scratch / "stand-ins");
-        const fs::path xdgOpen = scratch / "stand-ins" / "xdg-open";
+        fs::create_directories(scratch);
+        ASSERT_TRUE(display.Start(scratch / "display"));
+    }
+
+    // The folder of an xdg-open that notes what it was asked to open.
+    fs::path StandIns()
+    {
+        const fs::path standIns = scratch / "stand-ins";
+        fs::create_directories(standIns);
+        const fs::path xdgOpen = standIns / "xdg-open";
         std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\n";
         fs::permissions(xdgOpen, fs::perms::owner_all);
+        return standIns;
+    }
 
-        // Xvfb picks a free display itself and writes its number once it is ready.
-        const fs::path number = scratch / "display";
-        xvfb = Spawn("Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp", number.string());
-        ASSERT_TRUE(WaitFor([&] {
-            std::ifstream in(number);
-            std::string line;
-            return std::getline(in, line) && !line.empty() && in.good() && (display = ":" + line, true);
-        }, 10s));
-
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM " + GameLanguage() + " DISPLAY=" + display + " PATH=" +
-                     (scratch / "stand-ins").string() + ":$PATH " + KUBRIN_PROGRAM);
+    // The game started with the given variables set, its window found.
+    void StartGame(const std::string& environment)
+    {
+        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER DISPLAY=" + display.Name() + " " + environment +
+                     " " + KUBRIN_PROGRAM);
         std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
         const std::string geometry = X("xdotool getwindowgeometry " + window.substr(0, window.find('\n')));
@@ -66,10 +66,9 @@ protected:
     void TearDown() override
     {
         if (game) ::kill(game, SIGTERM);
-        if (xvfb) ::kill(xvfb, SIGTERM);
     }
 
-    std::string X(const std::string& command) { return Output("DISPLAY=" + display + " " + command + " 2>/dev/null"); }
+    std::string X(const std::string& command) { return display.X(command); }
 
     void ClickAt(QPoint designed)
     {

@@ -57,7 +57,7 @@ TEST_F(GoalCheck, LevelsCompleteOnlyInTheirAllowedDirections)
         {"level 3 anti-diagonal", 3, {"....O", "...O.", "..O..", ".O...", "O...."}, "ShowKindResults(1,0,0)", true},
         {"level 3 column", 3, {"O....", "O....", "O....", "O....", "O...."}, "ShowKindResults(0,0,0)", false},
         {"level 2 bottom row", 2, {".....", ".....", ".....", ".....", ".RRRR"}, "ShowKindResults(0,0,1)", true},
-        {"level 2 column", 2, {".....", ".....", "....R", "....R", "....R"}, "ShowKindResults(0,0,0)", false},
+        {"level 2 column", 2, {".....", "....R", "....R", "....R", "....R"}, "ShowKindResults(0,0,0)", false},
         {"level 5 two columns", 5, {"D....", "D..R.", "D..R.", "D..R.", "...R."}, "ShowKindResults(0,1,1)", true},
         {"level 5 two rows", 5, {"DDDD.", ".....", ".RRRR", ".....", "....."}, "ShowKindResults(0,0,0)", false},
         {"level 8 without circles", 8, {"DDDD.", "O....", ".RRRR", "O.O..", "O.O.."}, "ShowKindResults(0,1,1)", false},

@@ -1,8 +1,10 @@
+#include "catalog_environment.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -145,6 +147,53 @@ TEST_F(Layout, CaptionIsExactlyOursWithoutAnAppendedName)
               "Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin.html")
         << "the test program carries no version record";
     EXPECT_FALSE(form.Timer().isActive()) << "no level runs before the first click";
+}
+
+TEST_F(Layout, WindowIsFixedWithoutMinimiseOrMaximiseAndCentredAtFirstShow)
+{
+    TForm1& form = Open();
+    EXPECT_EQ(form.minimumSize(), QSize(772, 462));
+    EXPECT_EQ(form.maximumSize(), form.minimumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "the buttons are ours to choose, not the platform's";
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    const QPoint offCentre = form.frameGeometry().center() - form.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+}
+
+// The window built in the given catalogs' German; English again afterwards.
+struct InGerman : WindowFixture {
+    void TearDown() override
+    {
+        ::unsetenv("LANGUAGE");
+        UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
+    }
+};
+
+TEST_F(InGerman, EveryLabelIsTheSizeOfItsTranslatedText)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    Open();
+    Click("Start");
+    ASSERT_EQ(Find<QLabel>("Label1")->text().toStdString(), "Erlaubte Richtungen : ");
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
+    }
+}
+
+TEST_F(InGerman, TextsThatLookLikeMarkupAreShownAsTheyAre)
+{
+    SpeakGerman(KUBRIN_MARKUP_LOCALE);
+    Open();
+    for (const char* name : {"Labellevel", "Label1"}) {
+        SCOPED_TRACE(name);
+        const QLabel* label = Find<QLabel>(name);
+        ASSERT_TRUE(label->text().contains(';') || label->text().contains('<')) << label->text().toStdString();
+        // Rendered as markup, the tags and entities would take no room.
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    }
 }
 
 } // namespace

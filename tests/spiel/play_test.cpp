@@ -1,11 +1,15 @@
+#include "board_text.h"
 #include "lined_up.h"
 #include "move.h"
 #include "play_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <sys/stat.h>
 
 #include <deque>
 #include <fstream>
@@ -141,6 +145,18 @@ TEST_F(Play, ClockCountsDownAndTimeOutFreezesTheBoard)
     EXPECT_EQ(CellPictures(), pictures);
 }
 
+TEST_F(Play, ClockTicksEverySecondAndASecondStartKeepsItsRhythm)
+{
+    StartLevel(1);
+    EXPECT_EQ(window->Timer().interval(), 1000);
+    QTest::qWait(300);
+    const int beforeSecondStart = window->Timer().remainingTime();
+    Click("Start");
+    const int afterSecondStart = window->Timer().remainingTime();
+    EXPECT_TRUE(window->Timer().isActive());
+    EXPECT_LE(afterSecondStart, beforeSecondStart) << "the time to the next tick goes on, not from 1000 ms again";
+}
+
 TEST_F(Play, DirectionsAndResultsFollowTheLevel)
 {
     StartLevel(5);
@@ -182,6 +198,23 @@ TEST_F(Play, DamagedPictureFileEndsTheNextMoveInTheErrorBox)
              fs::remove(circle);
              fs::create_symlink(circle.parent_path() / "nowhere.bmp", circle);
          }},
+        {"replaced by a named pipe",
+         [](const fs::path& circle) {
+             fs::remove(circle);
+             ASSERT_EQ(::mkfifo(circle.c_str(), 0600), 0);
+         }},
+        {"a link to a named pipe",
+         [](const fs::path& circle) {
+             const fs::path pipe = circle.parent_path() / "pipe";
+             ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+             fs::remove(circle);
+             fs::create_symlink(pipe, circle);
+         }},
+        {"a link to an endless device",
+         [](const fs::path& circle) {
+             fs::remove(circle);
+             fs::create_symlink("/dev/zero", circle);
+         }},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +230,59 @@ TEST_F(Play, DamagedPictureFileEndsTheNextMoveInTheErrorBox)
         Click("ImageO2");
         EXPECT_EQ(errors.size(), 2u) << "every redraw tries the file again";
         fs::remove_all(circle);
+        fs::remove_all(folder / "bmp" / "pipe");
     }
+}
+
+// The cells that a redraw of board reads before the first one of kind.
+int CellsReadBefore(const Board& board, PieceKind kind)
+{
+    for (int i = 0; i < 25; ++i)
+        if (board.At({i / 5, i % 5}) == kind) return i;
+    return 25;
+}
+
+TEST_F(Play, FailedRedrawLeavesTheLastPositionWhole)
+{
+    // A move after which a cell read before the first circle changes: read
+    // and shown one by one, it would show the new position there and the
+    // old one behind.
+    std::optional<ClickCase> chosen;
+    for (std::uint32_t seed = 1; !chosen && seed < 50; ++seed) {
+        StartLevel(3, seed);
+        const Board dealt = window->Rules().GameBoard();
+        for (const ClickCase& c : clickCases) {
+            Board next = dealt;
+            c.move.ApplyTo(next);
+            for (int i = 0; i < CellsReadBefore(next, PieceKind::Circle) && !chosen; ++i)
+                if (next.At({i / 5, i % 5}) != dealt.At({i / 5, i % 5})) chosen = c;
+            if (chosen) break;
+        }
+    }
+    ASSERT_TRUE(chosen);
+    const auto shown = CellPictures();
+    fs::remove(folder / "bmp" / "Kreis.bmp");
+    Click(chosen->control);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(CellPictures(), shown) << "after " << chosen->control;
+}
+
+TEST_F(Play, FailedRedrawOnTheCompletingMoveCompletesNothing)
+{
+    StartLevel(1);
+    window->Rules().GameBoard() = BoardFromText({".....", ".....", "D.DDD", ".....", "....."});
+    Board completed = window->Rules().GameBoard();
+    Move::ShiftRowLeft(2).ApplyTo(completed);
+    ASSERT_TRUE(FindLinedUp(completed, Restriction::None).triangles);
+
+    fs::remove(folder / "bmp" / "Leer.bmp");
+    Click("ImageL2");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Leer.bmp"), std::string::npos) << errors[0];
+    EXPECT_FALSE(window->Rules().State().Finished);
+    EXPECT_EQ(window->Rules().State().Level, 1);
+    EXPECT_EQ(Find<QComboBox>("levelwahl")->currentText(), "1");
+    EXPECT_FALSE(Shown("LabelGewonnen"));
 }
 
 TEST_F(Play, TypingOneThenZeroChoosesLevelTen)
@@ -227,6 +312,32 @@ TEST_F(Play, LinkHandsTheHelpPageToTheDesktop)
     EXPECT_TRUE(recorder.opened[0].isLocalFile());
     EXPECT_EQ(recorder.opened[0].fileName(), "kubrin.html");
     EXPECT_EQ(recorder.opened[0], window->LinkAddress());
+}
+
+TEST_F(Play, LinkTheDesktopCannotOpenEndsInAnErrorBoxNamingIt)
+{
+    // The offscreen platform, like a desktop without xdg-open, opens nothing.
+    Open();
+    Click("LabelTovin");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(window->LinkAddress().toDisplayString().toStdString()), std::string::npos) << errors[0];
+}
+
+TEST(ErrorBox, ShowsItsMessageAsWritten)
+{
+    // A folder's name may hold what looks like markup.
+    const QString message = "Cannot read the picture /tmp/<b>x</b>/bmp/Kreis.bmp: No such file or directory";
+    std::optional<Qt::TextFormat> shownAs;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == message) shownAs = label->textFormat();
+        box->close();
+    });
+    ErrorBox(nullptr)(message);
+    ASSERT_TRUE(shownAs) << "the box shows the message";
+    EXPECT_EQ(*shownAs, Qt::PlainText);
 }
 
 } // namespace

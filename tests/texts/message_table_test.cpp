@@ -105,6 +105,20 @@ TEST(TranslateText, BrokenCatalogsLeaveTheTextsEnglish)
     }
 }
 
+TEST(TranslateText, DamagedCatalogLeavesTheSoundOnesBesideItInUse)
+{
+    const std::string shipped = ShippedCatalogBytes();
+    const fs::path folder = BrokenCatalog("beside-a-sound-one", shipped.substr(0, shipped.size() / 2));
+    fs::create_directories(folder / "fr/LC_MESSAGES");
+    std::ofstream(folder / "fr/LC_MESSAGES/default.mo", std::ios::binary) << shipped;
+
+    SpeakGerman(folder);
+    EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
+    ::setenv("LANGUAGE", "de:fr", 1);  // German first, then French (whose catalog happens to be German)
+    UseCatalogFolder(folder);
+    EXPECT_EQ(TranslateText("You loose ! "), "Verloren ! ");
+}
+
 TEST(TranslateText, EmptyTextStaysEmpty)
 {
     SpeakGerman(KUBRIN_GAME_LOCALE);

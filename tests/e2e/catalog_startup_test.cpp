@@ -1,0 +1,179 @@
+// The real program started in German beside damaged catalogs of its own:
+// it must come up, in English where its catalog is unusable, in German
+// where it is sound.
+#include "x_session.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace e2e;
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The catalog's words, little-endian as msgfmt writes them here.
+std::uint32_t Word(const std::string& mo, std::size_t offset)
+{
+    std::uint32_t word;
+    std::memcpy(&word, mo.data() + offset, 4);
+    return word;
+}
+
+void SetWord(std::string& mo, std::size_t offset, std::uint32_t word) { std::memcpy(mo.data() + offset, &word, 4); }
+
+// Header words: 8 count, 12 originals, 16 translations, 20 hash size, 24 hash table.
+std::uint32_t Count(const std::string& mo) { return Word(mo, 8); }
+std::size_t LastTranslation(const std::string& mo) { return Word(mo, 16) + 8 * (Count(mo) - 1); }
+
+using Damage = std::function<void(std::string& mo)>;
+
+enum class Put { Nothing, File, Pipe, Huge };
+
+struct CatalogCase {
+    const char* name;
+    Put put;
+    Damage damage;  // done to the shipped catalog's bytes
+    bool german;
+};
+
+constexpr auto Keep = [](std::string&) {};
+
+const char* const EnglishCaption = "Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin.html";
+const char* const GermanCaption = "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html";
+
+const CatalogCase cases[] = {
+    // The first English and the first German case give the screens the others are compared with.
+    {"no catalog", Put::Nothing, Keep, false},
+    {"sound", Put::File, Keep, true},
+    {"byte order swapped", Put::File, [](std::string& mo) { mo = Bytes(KUBRIN_BIG_ENDIAN_CATALOG); }, true},
+    {"originals table past the end", Put::File, [](std::string& mo) { SetWord(mo, 12, (mo.size() / 4 + 16) * 4); }, false},
+    {"translations table far past the end", Put::File, [](std::string& mo) { SetWord(mo, 16, 0x7ffffff0); }, false},
+    {"hash table past the end", Put::File, [](std::string& mo) { SetWord(mo, 24, (mo.size() / 4 - 1) * 4); }, false},
+    {"string offset past the end", Put::File, [](std::string& mo) { SetWord(mo, Word(mo, 12) + 4, mo.size() + 100); }, false},
+    {"length running past the end", Put::File, [](std::string& mo) { SetWord(mo, LastTranslation(mo), mo.size()); }, false},
+    {"missing NUL", Put::File,
+     [](std::string& mo) {
+         const std::size_t last = LastTranslation(mo);
+         mo[Word(mo, last + 4) + Word(mo, last)] = 'x';
+     },
+     false},
+    {"hash slot beyond the count", Put::File,
+     [](std::string& mo) {
+         for (std::size_t slot = Word(mo, 24);; slot += 4)
+             if (Word(mo, slot) != 0) return SetWord(mo, slot, Count(mo) + 7);
+     },
+     false},
+    {"wrong magic", Put::File, [](std::string& mo) { mo[0] ^= 1; }, false},
+    {"unknown revision", Put::File, [](std::string& mo) { SetWord(mo, 4, 0x20000); }, false},
+    {"truncated inside the header", Put::File, [](std::string& mo) { mo.resize(27); }, false},
+    {"truncated to half", Put::File, [](std::string& mo) { mo.resize(mo.size() / 2); }, false},
+    {"last byte cut off", Put::File, [](std::string& mo) { mo.pop_back(); }, false},
+    {"a named pipe", Put::Pipe, Keep, false},
+    {"a sparse file of 64 GiB", Put::Huge, Keep, false},
+};
+
+class DamagedCatalog : public ::testing::Test {
+protected:
+    fs::path scratch = fs::path(KUBRIN_TEST_DIR) / "catalogs";
+    XvfbDisplay display;
+
+    void SetUp() override
+    {
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        ASSERT_TRUE(display.Start(scratch / "display"));
+    }
+
+    // A copy of the game (a hard link, so that it finds its catalogs
+    // beside itself) with the given German catalog.
+    fs::path Install(const CatalogCase& c)
+    {
+        const fs::path folder = scratch / c.name;
+        const fs::path catalogs = folder / "locale/de/LC_MESSAGES";
+        fs::create_directories(catalogs);
+        std::error_code linkFailed;
+        fs::create_hard_link(KUBRIN_PROGRAM, folder / "kubrin", linkFailed);
+        if (linkFailed) fs::copy_file(KUBRIN_PROGRAM, folder / "kubrin");
+        if (c.put == Put::Pipe) ::mkfifo((catalogs / "default.mo").c_str(), 0600);
+        if (c.put == Put::Huge) {
+            std::ofstream(catalogs / "default.mo", std::ios::binary) << "x";
+            fs::resize_file(catalogs / "default.mo", std::uintmax_t(64) << 30);
+        }
+        if (c.put == Put::File) {
+            std::string mo = Bytes(fs::path(KUBRIN_PROGRAM).parent_path() / "locale/de/LC_MESSAGES/default.mo");
+            c.damage(mo);
+            std::ofstream(catalogs / "default.mo", std::ios::binary) << mo;
+        }
+        return folder / "kubrin";
+    }
+
+    struct Shown {
+        bool mapped = false;
+        bool alive = false;
+        std::string caption;
+        QImage panel;  // the right panel: button, labels and link
+        std::string output;
+    };
+
+    Shown Run(const fs::path& program)
+    {
+        Shown shown;
+        const fs::path log = program.parent_path() / "output";
+        const int game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=C.UTF-8 LANGUAGE=de DISPLAY=" +
+                                   display.Name() + " '" + program.string() + "'",
+                               log);
+        std::string window;
+        shown.mapped = WaitFor([&] {
+            window = display.X("xdotool search --onlyvisible --class kubrin");
+            return !window.empty() || !fs::exists("/proc/" + std::to_string(game));
+        }, 10s) && !window.empty();
+        if (shown.mapped) {
+            window = window.substr(0, window.find('\n'));
+            std::this_thread::sleep_for(400ms);
+            shown.caption = display.X("xdotool getwindowname " + window);
+            if (!shown.caption.empty()) shown.caption.pop_back();
+            const std::string geometry = display.X("xdotool getwindowgeometry " + window);
+            int x = 0, y = 0;
+            std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y);
+            const fs::path shot = scratch / "shot.png";
+            display.X("import -window root " + shot.string());
+            shown.panel = QImage(QString::fromStdString(shot.string())).copy(QRect(x + 440, y + 100, 332, 362));
+            shown.alive = fs::exists("/proc/" + std::to_string(game));
+        }
+        ::kill(game, SIGTERM);
+        shown.output = Bytes(log);
+        WaitFor([&] { return display.X("xdotool search --onlyvisible --class kubrin").empty(); }, 5s);
+        return shown;
+    }
+};
+
+TEST_F(DamagedCatalog, GameStartsInEnglishUnlessItsCatalogIsSound)
+{
+    QImage english, german;
+    for (const CatalogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = Run(Install(c));
+        ASSERT_TRUE(shown.mapped) << "the game's window came up\n" << shown.output;
+        ASSERT_TRUE(shown.alive) << "and the game is still running\n" << shown.output;
+        const std::string caption = c.german ? GermanCaption : EnglishCaption;
+        EXPECT_EQ(shown.caption.substr(0, caption.size()), caption) << "before the build number";
+        QImage& expected = c.german ? german : english;
+        if (expected.isNull())
+            expected = shown.panel;
+        else
+            EXPECT_TRUE(shown.panel == expected) << "the panel's button, labels and link as in the reference";
+    }
+    EXPECT_NE(english, german) << "the panel shows the language";
+}
+
+} // namespace
