@@ -5,17 +5,13 @@
 #include <QFile>
 #include <QImageReader>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString Text(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, const std::string& why)
 {
