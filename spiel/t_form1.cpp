@@ -14,13 +14,10 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include <map>
 
 namespace {
 
 namespace Layout = WindowLayout;
-
-QImage EmbeddedPicture(const char* file) { return QImage(QStringLiteral(":/pictures/") + file); }
 
 void SetColour(QWidget* control, QPalette::ColorRole role, QColor colour)
 {
@@ -74,6 +71,12 @@ TForm1::TForm1(Options options)
 
 TForm1::TForm1() : TForm1(Options{}) {}
 
+OwnPicture& TForm1::Own(const QString& file, bool sprite)
+{
+    const auto white = sprite ? PictureControl::White::Transparent : PictureControl::White::Opaque;
+    return ownPictures_.try_emplace(file, file, white).first->second;
+}
+
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
@@ -81,14 +84,11 @@ void TForm1::CreateControls()
     using Fit = PictureControl::Fit;
     using White = PictureControl::White;
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
-    ImageBackground->SetPicture(EmbeddedPicture("background.jpg"));
+    ImageBackground->SetPicture(Own("background.jpg", false));
 
-    std::map<std::string_view, QImage> arrowPictures;  // eight pictures serve sixteen arrows
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
-        QImage& picture = arrowPictures[arrow.picture];
-        if (picture.isNull()) picture = EmbeddedPicture(arrow.picture);
-        control->SetPicture(picture);
+        control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
     }
@@ -110,7 +110,7 @@ void TForm1::CreateControls()
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
-    ImageRaster->SetPicture(EmbeddedPicture("board.bmp"));
+    ImageRaster->SetPicture(Own("board.bmp", false));
 
     for (int row = 0; row < Board::Size; ++row)
         for (int column = 0; column < Board::Size; ++column) {

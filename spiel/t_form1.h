@@ -4,6 +4,7 @@
 #include "game.h"
 #include "game_view.h"
 #include "handler_guard.h"
+#include "own_picture.h"
 #include "picture_files.h"
 
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 
 class ClickableLabel;
 class PictureControl;
@@ -70,7 +72,7 @@ public:
 private:
     void CreateControls();
     void FillCellViews();
-    QImage SceneryBeneath(const QWidget& control);
+    OwnPicture& Own(const QString& file, bool sprite);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
 
@@ -81,6 +83,7 @@ private:
     PicturePaths picturePaths_;
     bool shownOnce_ = false;
     bool picturesOnDisk_ = false;
+    std::map<QString, OwnPicture> ownPictures_;  // by file, shared by the controls showing them
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;

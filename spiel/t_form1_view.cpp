@@ -68,8 +68,10 @@ QImage TForm1::CellPicture(PieceKind kind) const
 void TForm1::ShowBoard(const Board& board)
 {
     for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            cellViews_[column][row]->SetPicture(CellPicture(board.At({column, row})));
+        for (int row = 0; row < Board::Size; ++row) {
+            const PieceKind kind = board.At({column, row});
+            cellViews_[column][row]->SetPicture(CellPicture(kind), &Own(EmbeddedPieceFile(kind), true));
+        }
 }
 
 void TForm1::ShowRemaining(int seconds)
