@@ -1,6 +1,8 @@
 // Times programs from exec to their first mapped window on the X display
 // in $DISPLAY, with their resident memory at that moment, in alternating
 // runs:  kubrin_startup_probe RUNS PROGRAM...
+// A PROGRAM may start with settings of its environment, as env(1) takes
+// them: "QT_SCALE_FACTOR=2 build/game/kubrin".
 // Prints the median time and memory of each program and their ratios to
 // the first program's.
 #include <xcb/xcb.h>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,12 +33,31 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
-bool Measure(xcb_connection_t* connection, const char* program, Sample& sample)
+struct Program {
+    std::vector<std::string> settings;  // NAME=VALUE
+    std::string file;
+};
+
+Program Parse(const std::string& text)
+{
+    Program program;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (program.file.empty() && word.find('=') != std::string::npos)
+            program.settings.push_back(word);
+        else
+            program.file = word;
+    }
+    return program;
+}
+
+bool Measure(xcb_connection_t* connection, const Program& program, Sample& sample)
 {
     const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        for (const std::string& setting : program.settings) putenv(const_cast<char*>(setting.c_str()));
+        execl(program.file.c_str(), program.file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     bool mapped = false;
@@ -69,7 +91,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::stoi(argv[1]);
-    const std::vector<const char*> programs(argv + 2, argv + argc);
+    const std::vector<const char*> names(argv + 2, argv + argc);
+    std::vector<Program> programs;
+    for (const char* name : names) programs.push_back(Parse(name));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "no X display\n");
@@ -101,7 +125,7 @@ int main(int argc, char** argv)
         memory.push_back(Median(kb));
     }
     for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms  resident %7ld kB  ratio to first: time %.2f, memory %.2f\n", programs[p],
+        std::printf("%-40s start %7.1f ms  resident %7ld kB  ratio to first: time %.2f, memory %.2f\n", names[p],
                     times[p], memory[p], times[p] / times[0], double(memory[p]) / memory[0]);
     xcb_disconnect(connection);
     return 0;

@@ -52,11 +52,15 @@ void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
     update();
 }
 
+// Pictures are made ready here, before the window first shows, for the
+// screen's ratio now; a window moved to a screen of another ratio makes
+// them anew when it paints there.
 void PictureControl::SetPicture(OwnPicture& own)
 {
     source_ = QImage();
     own_ = &own;
     picture_ = QImage();
+    PictureAt(devicePixelRatio());
     shown_ = QImage();
     update();
 }
@@ -64,7 +68,7 @@ void PictureControl::SetPicture(OwnPicture& own)
 void PictureControl::SetBackdrop(std::vector<PictureControl*> scenery)
 {
     scenery_ = std::move(scenery);
-    backdrop_ = QImage();
+    backdrop_ = Backdrop(devicePixelRatio());
     setAttribute(Qt::WA_OpaquePaintEvent);
     shown_ = QImage();
     update();

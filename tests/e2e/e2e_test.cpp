@@ -1,5 +1,7 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
-// window's designed coordinates and read back from screenshots.
+// window's designed coordinates and read back from screenshots, on a
+// screen of ordinary density and on one of twice that (QT_SCALE_FACTOR=2),
+// where every designed coordinate is twice as far from the window's corner.
 #include "move.h"
 
 #include <QImage>
@@ -62,8 +64,9 @@ constexpr int CellX[] = {64, 126, 190, 252, 314}, CellY[] = {64, 126, 188, 250, 
 
 using Occupancy = std::array<std::array<bool, 5>, 5>;  // [column][row]
 
-class RealWindow : public ::testing::Test {
+class RealWindow : public ::testing::TestWithParam<int> {
 protected:
+    const int scale = GetParam();
     fs::path scratch;
     std::string display;
     int xvfb = 0, game = 0;
@@ -71,7 +74,7 @@ protected:
 
     void SetUp() override
     {
-        scratch = fs::path(KUBRIN_TEST_DIR) / "e2e";
+        scratch = fs::path(KUBRIN_TEST_DIR) / ("e2e@" + std::to_string(scale) + "x");
         fs::remove_all(scratch);
         fs::create_directories(scratch / "stand-ins");
         const fs::path xdgOpen = scratch / "stand-ins" / "xdg-open";
@@ -81,10 +84,10 @@ protected:
         int number = 90 + ::getpid() % 400;
         while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
         display = ":" + std::to_string(number);
-        xvfb = Spawn("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp");
+        xvfb = Spawn("Xvfb " + display + " -screen 0 1920x1200x24 -nolisten tcp");
         ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10s));
 
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM DISPLAY=" + display + " PATH=" +
+        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM QT_SCALE_FACTOR=" + std::to_string(scale) + " DISPLAY=" + display + " PATH=" +
                      (scratch / "stand-ins").string() + ":$PATH " + KUBRIN_PROGRAM);
         std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
@@ -105,18 +108,21 @@ protected:
 
     void ClickAt(QPoint designed)
     {
-        const QPoint at = origin + designed;
+        const QPoint at = origin + designed * scale;
         X("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
         std::this_thread::sleep_for(400ms);
     }
 
-    // The window as the player sees it.
+    // The window as the player sees it, in the screen's pixels.
     QImage Screen()
     {
         const fs::path shot = scratch / "shot.png";
         X("import -window root " + shot.string());
-        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
+        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462) * scale));
     }
+
+    // The colour at a designed point of the window.
+    QColor At(const QImage& screen, QPoint designed) const { return screen.pixelColor(designed * scale); }
 
     static bool IsTile(QColor colour)
     {
@@ -127,12 +133,12 @@ protected:
         return near(QColor(79, 136, 200)) || near(QColor(42, 92, 156));
     }
 
-    static Occupancy Occupied(const QImage& screen)
+    Occupancy Occupied(const QImage& screen) const
     {
         Occupancy occupied{};
         for (int column = 0; column < 5; ++column)
             for (int row = 0; row < 5; ++row)
-                occupied[column][row] = !IsTile(screen.pixelColor(CellX[column] + 30, CellY[row] + 30));
+                occupied[column][row] = !IsTile(At(screen, {CellX[column] + 30, CellY[row] + 30}));
         return occupied;
     }
 
@@ -145,20 +151,22 @@ protected:
     }
 };
 
-TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
+TEST_P(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 {
     const QImage before = Screen();
     EXPECT_EQ(Count(Occupied(before)), 0) << "no level runs before the first click";
 
     ClickAt({560, 120});  // Start
     const QImage started = Screen();
+    // Kept to be looked at: a level in play as the player sees it.
+    started.save(QString::fromStdString((scratch / "level-in-play.png").string()));
     const Occupancy dealt = Occupied(started);
     ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row)
             if (dealt[column][row]) {
                 // a point on the pyramid's lit face
-                const QColor piece = started.pixelColor(CellX[column] + 22, CellY[row] + 38);
+                const QColor piece = At(started, {CellX[column] + 22, CellY[row] + 38});
                 EXPECT_TRUE(piece.green() > 150 && piece.blue() > 130 && piece.red() < 160)
                     << "turquoise pyramid at " << column << "," << row << ": " << piece.name().toStdString();
             }
@@ -180,7 +188,7 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     ClickAt(arrow->centre);
     EXPECT_EQ(Occupied(Screen()), expected) << "after a click on " << arrow->name;
 
-    const QRect timeLabel(464, 160, 240, 44);
+    const QRect timeLabel(QPoint(464, 160) * scale, QSize(240, 44) * scale);
     const QImage timeAtStart = started.copy(timeLabel);
     EXPECT_TRUE(WaitFor([&] { return Screen().copy(timeLabel) != timeAtStart; }, 2s)) << "the clock runs";
 
@@ -193,5 +201,8 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     }, 5s));
     EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << opened;
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, RealWindow, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param) + "x"; });
 
 } // namespace
