@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-
 namespace {
 
 namespace Layout = WindowLayout;
