@@ -23,8 +23,9 @@ echo
 ratio() {
   awk -v a="$2" -v b="$3" -v what="$1" '
     { match($0, /start +[0-9.]+ ms/); ms[NR] = substr($0, RSTART + 6, RLENGTH - 9) + 0
+      match($0, /cpu +[0-9.]+ ms/); cpu[NR] = substr($0, RSTART + 4, RLENGTH - 7) + 0
       match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0 }
-    END { printf "%-50s time %.2f x, memory %.2f x\n", what, ms[a] / ms[b], kb[a] / kb[b] }' "$4"
+    END { printf "%-32s time %.2f x, cpu %.2f x, memory %.2f x\n", what, ms[a] / ms[b], cpu[a] / cpu[b], kb[a] / kb[b] }' "$4"
 }
 
 echo "== Start-up to the first shown window, medians of 15 alternating runs"

@@ -3,14 +3,17 @@
 // runs:  kubrin_startup_probe RUNS PROGRAM...
 // A PROGRAM may start with settings of its environment, as env(1) takes
 // them: "QT_SCALE_FACTOR=2 build/game/kubrin".
-// Prints the median time and memory of each program and their ratios to
-// the first program's.
+// Prints the median time, processor time (all its threads, from
+// /proc/PID/task/*/schedstat: on a shared machine it is less disturbed by
+// waiting for a core) and memory of each program, and their ratios to the
+// first program's.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,8 +25,22 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double processorMilliseconds;
     long residentKilobytes;
 };
+
+double ProcessorMilliseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCore = 0;
+        if (schedstat >> onCore) nanoseconds += onCore;
+    }
+    return nanoseconds / 1e6;
+}
 
 long ResidentKilobytes(pid_t pid)
 {
@@ -70,6 +87,7 @@ bool Measure(xcb_connection_t* connection, const Program& program, Sample& sampl
     sample.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     sample.residentKilobytes = ResidentKilobytes(child);
+    sample.processorMilliseconds = ProcessorMilliseconds(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     return true;
@@ -112,21 +130,25 @@ int main(int argc, char** argv)
             samples[p].push_back(sample);
         }
 
-    std::vector<double> times;
+    std::vector<double> times, processor;
     std::vector<long> memory;
     for (const auto& runsOfOne : samples) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpu;
         std::vector<long> kb;
         for (const Sample& s : runsOfOne) {
             ms.push_back(s.milliseconds);
+            cpu.push_back(s.processorMilliseconds);
             kb.push_back(s.residentKilobytes);
         }
         times.push_back(Median(ms));
+        processor.push_back(Median(cpu));
         memory.push_back(Median(kb));
     }
     for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms  resident %7ld kB  ratio to first: time %.2f, memory %.2f\n", names[p],
-                    times[p], memory[p], times[p] / times[0], double(memory[p]) / memory[0]);
+        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  resident %7ld kB  ratio to first: time %.2f, cpu %.2f, "
+                    "memory %.2f\n",
+                    names[p], times[p], processor[p], memory[p], times[p] / times[0], processor[p] / processor[0],
+                    double(memory[p]) / memory[0]);
     xcb_disconnect(connection);
     return 0;
 }
