@@ -39,12 +39,20 @@ ratio "game at 2x / game at 1x:" 4 3 "$startup"
 rm -f "$startup"
 echo
 echo "== A move as the player feels it, and the rules alone, at 1x"
-moves=$(mktemp)
-build/bench/kubrin_move_benchmark --benchmark_color=false | tee "$moves"
+build/bench/kubrin_move_benchmark --benchmark_color=false
 echo
-echo "== The same at twice the density"
-QT_SCALE_FACTOR=2 build/bench/kubrin_move_benchmark --benchmark_color=false --benchmark_filter="PlayerMove|ReadAndDecode" | tee -a "$moves"
-awk '/^player move/ { us[++n] = $3 } END { printf "\nmove at 2x / move at 1x: %.2f x (%d us / %d us)\n", us[2] / us[1], us[2], us[1] }' "$moves"
+echo "== A move at 1x and at 2x: three runs of each, alternating; medians"
+moves=$(mktemp)
+for _ in 1 2 3; do
+  for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale build/bench/kubrin_move_benchmark --benchmark_color=false \
+      --benchmark_filter="PlayerMove|ReadAndDecode" | awk -v scale="$scale" '/^player move/ { print scale, $3 }' >> "$moves"
+  done
+done
+sort -n -k1,1 -k2,2 "$moves" | awk '
+  { us[$1, ++n[$1]] = $2 }
+  END { m1 = us[1, 2]; m2 = us[2, 2]
+        printf "move at 1x: %d us, at 2x: %d us (medians); 2x / 1x: %.2f x\n", m1, m2, m2 / m1 }'
 rm -f "$moves"
 echo
 echo "== Idle: a level in play with its clock running, ${idle_seconds} s"

@@ -64,6 +64,8 @@ TForm1::TForm1(Options options)
     setFont(SansFont(11));
     SetColour(this, QPalette::Window, QColor(192, 220, 192));
     resize(Layout::DesignedClient);
+    for (PieceKind kind : {PieceKind::Empty, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Circle})
+        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind), true);
     CreateControls();
     FormCreate();
 }

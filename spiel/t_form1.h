@@ -84,6 +84,7 @@ private:
     bool shownOnce_ = false;
     bool picturesOnDisk_ = false;
     std::map<QString, OwnPicture> ownPictures_;  // by file, shared by the controls showing them
+    std::array<OwnPicture*, 4> ownPieces_{};      // by PieceKind, found once rather than at every redraw
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;

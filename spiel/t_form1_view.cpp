@@ -70,7 +70,7 @@ void TForm1::ShowBoard(const Board& board)
     for (int column = 0; column < Board::Size; ++column)
         for (int row = 0; row < Board::Size; ++row) {
             const PieceKind kind = board.At({column, row});
-            cellViews_[column][row]->SetPicture(CellPicture(kind), &Own(EmbeddedPieceFile(kind), true));
+            cellViews_[column][row]->SetPicture(CellPicture(kind), ownPieces_[static_cast<int>(kind)]);
         }
 }
 
