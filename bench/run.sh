@@ -46,7 +46,7 @@ moves=$(mktemp)
 for _ in 1 2 3; do
   for scale in 1 2; do
     QT_SCALE_FACTOR=$scale build/bench/kubrin_move_benchmark --benchmark_color=false \
-      --benchmark_filter="PlayerMove|ReadAndDecode" | awk -v scale="$scale" '/^player move/ { print scale, $3 }' >> "$moves"
+      --benchmark_filter="PlayerMove|ReadAndDecode" 2>/dev/null | awk -v scale="$scale" '/^player move/ { print scale, $3 }' >> "$moves"
   done
 done
 sort -n -k1,1 -k2,2 "$moves" | awk '
