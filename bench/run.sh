@@ -10,7 +10,8 @@ bash scripts/build.sh >/dev/null
 number=$((200 + RANDOM % 300))
 while [[ -e /tmp/.X11-unix/X$number ]]; do number=$((number + 1)); done
 export DISPLAY=:$number
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Room for the window at twice the density (1544 by 924).
+Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=
 trap 'kill $xvfb ${game:+$game} 2>/dev/null || true' EXIT
@@ -18,11 +19,41 @@ for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; do
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 echo
+# Ratios of the medians of two lines of the probe's output, by line number.
+ratio() {
+  awk -v a="$2" -v b="$3" -v what="$1" '
+    { match($0, /start +[0-9.]+ ms/); ms[NR] = substr($0, RSTART + 6, RLENGTH - 9) + 0
+      match($0, /cpu +[0-9.]+ ms/); cpu[NR] = substr($0, RSTART + 4, RLENGTH - 7) + 0
+      match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0 }
+    END { printf "%-32s time %.2f x, cpu %.2f x, memory %.2f x\n", what, ms[a] / ms[b], cpu[a] / cpu[b], kb[a] / kb[b] }' "$4"
+}
+
 echo "== Start-up to the first shown window, medians of 15 alternating runs"
-build/bench/kubrin_startup_probe 15 build/bench/kubrin_bare_window build/game/kubrin
+echo "   yardsticks: a bare window (no text), a bare window with one label in the game's font"
+startup=$(mktemp)
+build/bench/kubrin_startup_probe 15 build/bench/kubrin_bare_window build/bench/kubrin_labelled_window \
+  build/game/kubrin "QT_SCALE_FACTOR=2 build/game/kubrin" | tee "$startup"
+ratio "game at 1x / bare window:" 3 1 "$startup"
+ratio "game at 1x / labelled window:" 3 2 "$startup"
+ratio "game at 2x / game at 1x:" 4 3 "$startup"
+rm -f "$startup"
 echo
-echo "== A move as the player feels it, and the rules alone"
+echo "== A move as the player feels it, and the rules alone, at 1x"
 build/bench/kubrin_move_benchmark --benchmark_color=false
+echo
+echo "== A move at 1x and at 2x: three runs of each, alternating; medians"
+moves=$(mktemp)
+for _ in 1 2 3; do
+  for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale build/bench/kubrin_move_benchmark --benchmark_color=false \
+      --benchmark_filter="PlayerMove|ReadAndDecode" 2>/dev/null | awk -v scale="$scale" '/^player move/ { print scale, $3 }' >> "$moves"
+  done
+done
+sort -n -k1,1 -k2,2 "$moves" | awk '
+  { us[$1, ++n[$1]] = $2 }
+  END { m1 = us[1, 2]; m2 = us[2, 2]
+        printf "move at 1x: %d us, at 2x: %d us (medians); 2x / 1x: %.2f x\n", m1, m2, m2 / m1 }'
+rm -f "$moves"
 echo
 echo "== Idle: a level in play with its clock running, ${idle_seconds} s"
 build/game/kubrin >/dev/null 2>&1 &

@@ -1,15 +1,21 @@
 // Times programs from exec to their first mapped window on the X display
 // in $DISPLAY, with their resident memory at that moment, in alternating
 // runs:  kubrin_startup_probe RUNS PROGRAM...
-// Prints the median time and memory of each program and their ratios to
-// the first program's.
+// A PROGRAM may start with settings of its environment, as env(1) takes
+// them: "QT_SCALE_FACTOR=2 build/game/kubrin".
+// Prints the median time, processor time (all its threads, from
+// /proc/PID/task/*/schedstat: on a shared machine it is less disturbed by
+// waiting for a core) and memory of each program, and their ratios to the
+// first program's.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +25,22 @@ namespace {
 
 struct Sample {
     double milliseconds;
+    double processorMilliseconds;
     long residentKilobytes;
 };
+
+double ProcessorMilliseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCore = 0;
+        if (schedstat >> onCore) nanoseconds += onCore;
+    }
+    return nanoseconds / 1e6;
+}
 
 long ResidentKilobytes(pid_t pid)
 {
@@ -30,12 +50,31 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
-bool Measure(xcb_connection_t* connection, const char* program, Sample& sample)
+struct Program {
+    std::vector<std::string> settings;  // NAME=VALUE
+    std::string file;
+};
+
+Program Parse(const std::string& text)
+{
+    Program program;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (program.file.empty() && word.find('=') != std::string::npos)
+            program.settings.push_back(word);
+        else
+            program.file = word;
+    }
+    return program;
+}
+
+bool Measure(xcb_connection_t* connection, const Program& program, Sample& sample)
 {
     const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        for (const std::string& setting : program.settings) putenv(const_cast<char*>(setting.c_str()));
+        execl(program.file.c_str(), program.file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     bool mapped = false;
@@ -48,6 +87,7 @@ bool Measure(xcb_connection_t* connection, const char* program, Sample& sample)
     sample.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     sample.residentKilobytes = ResidentKilobytes(child);
+    sample.processorMilliseconds = ProcessorMilliseconds(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     return true;
@@ -69,7 +109,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runs = std::stoi(argv[1]);
-    const std::vector<const char*> programs(argv + 2, argv + argc);
+    const std::vector<const char*> names(argv + 2, argv + argc);
+    std::vector<Program> programs;
+    for (const char* name : names) programs.push_back(Parse(name));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "no X display\n");
@@ -88,21 +130,25 @@ int main(int argc, char** argv)
             samples[p].push_back(sample);
         }
 
-    std::vector<double> times;
+    std::vector<double> times, processor;
     std::vector<long> memory;
     for (const auto& runsOfOne : samples) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpu;
         std::vector<long> kb;
         for (const Sample& s : runsOfOne) {
             ms.push_back(s.milliseconds);
+            cpu.push_back(s.processorMilliseconds);
             kb.push_back(s.residentKilobytes);
         }
         times.push_back(Median(ms));
+        processor.push_back(Median(cpu));
         memory.push_back(Median(kb));
     }
     for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms  resident %7ld kB  ratio to first: time %.2f, memory %.2f\n", programs[p],
-                    times[p], memory[p], times[p] / times[0], double(memory[p]) / memory[0]);
+        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  resident %7ld kB  ratio to first: time %.2f, cpu %.2f, "
+                    "memory %.2f\n",
+                    names[p], times[p], processor[p], memory[p], times[p] / times[0], processor[p] / processor[0],
+                    double(memory[p]) / memory[0]);
     xcb_disconnect(connection);
     return 0;
 }

@@ -21,6 +21,7 @@ test=(
   "${package[@]}"
   clang libclang-rt-14-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
+  qt6-svg-dev
   xvfb xdotool imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream

@@ -2,21 +2,22 @@
 
 #include "color_key.h"
 #include "keyboard_focus.h"
+#include "own_picture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-// Byte for byte, which is much cheaper than QImage's pixel-wise comparison.
-bool SameBytes(const QImage& a, const QImage& b)
+// A rectangle of the control in the pixels of a picture at ratio.
+QRectF InPixels(const QRect& logical, qreal ratio)
 {
-    return a.format() == b.format() && a.size() == b.size() && a.bytesPerLine() == b.bytesPerLine() &&
-           std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+    return {QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio};
 }
 
 } // namespace
@@ -30,20 +31,46 @@ PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, Whi
     setAttribute(Qt::WA_OpaquePaintEvent, white == White::Opaque && fit == Fit::Stretched);
 }
 
-void PictureControl::SetPicture(const QImage& picture)
+QImage PictureControl::Prepared(const QImage& picture, White white)
+{
+    return white == White::Transparent ? WithWhiteTransparent(picture) : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Byte for byte, which is much cheaper than QImage's pixel-wise comparison.
+bool PictureControl::SameBytes(const QImage& a, const QImage& b)
+{
+    return a.format() == b.format() && a.size() == b.size() && a.bytesPerLine() == b.bytesPerLine() &&
+           std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+}
+
+void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
 {
     // A redraw hands in the same pictures for most cells; they need no repaint.
-    if (!source_.isNull() && SameBytes(picture, source_)) return;
+    if (own == own_ && !source_.isNull() && SameBytes(picture, source_)) return;
     source_ = picture;
-    picture_ = white_ == White::Transparent ? WithWhiteTransparent(picture)
-                                            : picture.convertToFormat(QImage::Format_RGB32);
+    own_ = own;
+    picture_ = Prepared(picture, white_);
     shown_ = QImage();
     update();
 }
 
-void PictureControl::SetBackdrop(const QImage& backdrop)
+// Pictures are made ready here, before the window first shows, for the
+// screen's ratio now; a window moved to a screen of another ratio makes
+// them anew when it paints there.
+void PictureControl::SetPicture(OwnPicture& own)
 {
-    backdrop_ = backdrop.convertToFormat(QImage::Format_RGB32);
+    source_ = QImage();
+    own_ = &own;
+    picture_ = QImage();
+    PictureAt(devicePixelRatio());
+    shown_ = QImage();
+    update();
+}
+
+void PictureControl::SetBackdrop(std::vector<PictureControl*> scenery)
+{
+    scenery_ = std::move(scenery);
+    backdrop_ = Backdrop(devicePixelRatio());
     setAttribute(Qt::WA_OpaquePaintEvent);
     shown_ = QImage();
     update();
@@ -53,32 +80,72 @@ void PictureControl::resizeEvent(QResizeEvent*)
 {
     // A hidden control hears of its new size only when shown, perhaps after
     // it was already scaled to that size; scaling again would be wasted.
-    if (fit_ == Fit::Stretched && shown_.size() != size()) shown_ = QImage();
+    if (fit_ == Fit::Stretched && shown_.size() != PixelSize(shown_.devicePixelRatio())) shown_ = QImage();
 }
 
-QImage PictureControl::Composed() const
+QSize PictureControl::PixelSize(qreal ratio) const
 {
-    if (fit_ == Fit::Stretched) return picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (backdrop_.isNull()) return picture_;
+    return {int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))};
+}
+
+const QImage& PictureControl::PictureAt(qreal ratio)
+{
+    // A picture from elsewhere, such as a replaced piece file, has no finer
+    // drawing and is scaled.
+    if (own_ && ratio > 1 && (source_.isNull() || own_->Is(source_)))
+        return fit_ == Fit::Stretched ? own_->Doubled() : own_->AtRatio(ratio);
+    if (picture_.isNull() && own_) picture_ = Prepared(own_->Single(), white_);
+    return picture_;
+}
+
+// The cells stand on the board, which stands on the background.
+QImage PictureControl::Backdrop(qreal ratio) const
+{
+    QImage beneath(PixelSize(ratio), QImage::Format_RGB32);
+    beneath.setDevicePixelRatio(ratio);
+    QPainter painter(&beneath);
+    for (PictureControl* scenery : scenery_) {
+        const QRect shared = geometry() & scenery->geometry();
+        const QImage& painted = scenery->AsPainted();
+        painter.drawImage(QRectF(shared.translated(-pos())), painted,
+                          InPixels(shared.translated(-scenery->pos()), painted.devicePixelRatio()));
+    }
+    return beneath;
+}
+
+QImage PictureControl::Composed(qreal ratio)
+{
+    const QImage& picture = PictureAt(ratio);
+    if (fit_ == Fit::Stretched) {
+        QImage scaled = picture.scaled(PixelSize(ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        return scaled;
+    }
+    if (scenery_.empty()) return picture;
+    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio) backdrop_ = Backdrop(ratio);
     QImage composed = backdrop_.copy();
-    QPainter(&composed).drawImage(0, 0, picture_);
+    composed.setDevicePixelRatio(ratio);
+    QPainter painter(&composed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
     return composed;
 }
 
 const QImage& PictureControl::AsPainted()
 {
-    if (shown_.isNull()) shown_ = Composed();
+    const qreal ratio = devicePixelRatio();
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = Composed(ratio);
     return shown_;
 }
 
 void PictureControl::paintEvent(QPaintEvent* event)
 {
-    if (picture_.isNull() && backdrop_.isNull()) return;
-    AsPainted();
+    if (picture_.isNull() && !own_ && scenery_.empty()) return;
+    const QImage& shown = AsPainted();
     // Only the dirty part: the scenery is large and is mostly not dirty.
     const QRect dirty = event->rect();
     QPainter painter(this);
-    painter.drawImage(dirty, shown_, dirty);
+    painter.drawImage(QRectF(dirty), shown, InPixels(dirty, shown.devicePixelRatio()));
     if (hasFocus()) PaintFocusMark(painter, rect());
 }
 

@@ -3,10 +3,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
+class OwnPicture;
+
 // Shows a picture, either stretched to the control or at its natural size
 // from the top left, and tells of clicks. Sprites draw their pure white as
-// transparent; scenery is opaque. One that takes the keyboard focus shows
-// the focus mark and takes Return, Enter and Space for a click.
+// transparent; scenery is opaque. On a screen above 1× the game's own
+// pictures are painted from their 2× drawings, never from 1× scaled up.
+// One that takes the keyboard focus shows the focus mark and takes Return,
+// Enter and Space for a click.
 class PictureControl : public QWidget {
     Q_OBJECT
 
@@ -16,15 +22,23 @@ public:
 
     PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent);
 
-    void SetPicture(const QImage& picture);
+    // own: the game's own picture of this kind. Where picture is exactly
+    // its 1× picture, a screen above 1× shows own's 2× drawing instead.
+    void SetPicture(const QImage& picture, OwnPicture* own = nullptr);
+    // One of the game's own pictures, decoded at the density the screen needs.
+    void SetPicture(OwnPicture& own);
 
     // What lies beneath the control. With it, a sprite is painted onto it
     // here, and the controls beneath need no repaint when the sprite changes.
-    void SetBackdrop(const QImage& backdrop);
+    void SetBackdrop(std::vector<PictureControl*> scenery);
 
-    // The picture as this control paints it, at the control's size.
+    // The picture as this control paints it, at the control's size and
+    // the screen's device pixel ratio.
     const QImage& AsPainted();
     const QImage& Picture() const { return picture_; }
+
+    static QImage Prepared(const QImage& picture, White white);
+    static bool SameBytes(const QImage& a, const QImage& b);
 
 signals:
     void clicked();
@@ -36,12 +50,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage Composed() const;
+    QSize PixelSize(qreal ratio) const;
+    const QImage& PictureAt(qreal ratio);
+    QImage Backdrop(qreal ratio) const;
+    QImage Composed(qreal ratio);
 
     Fit fit_;
     White white_;
+    OwnPicture* own_ = nullptr;  // owned by the window
     QImage source_;   // as handed in, to skip the work when the same picture comes again
-    QImage picture_;  // ready to paint
-    QImage backdrop_;
-    QImage shown_;    // picture_ as painted: scaled once, not at every repaint
+    QImage picture_;  // ready to paint at 1×
+    std::vector<PictureControl*> scenery_;
+    QImage backdrop_;  // the scenery beneath, at the ratio last painted
+    QImage shown_;    // as painted: scaled once, not at every repaint
 };

@@ -25,14 +25,18 @@ void PicturePaths::MakeFull(const std::string& folder)
     for (std::string& path : paths_) path = folder + path;
 }
 
+QString EmbeddedPieceFile(PieceKind kind)
+{
+    const char* files[] = {"empty.bmp", "triangle.bmp", "rectangle.bmp", "circle.bmp"};
+    return files[static_cast<int>(kind)];
+}
+
 const QByteArray& EmbeddedPieceBitmap(PieceKind kind)
 {
     static const std::array<QByteArray, 4> bitmaps = [] {
         std::array<QByteArray, 4> read;
-        const char* files[] = {":/pictures/empty.bmp", ":/pictures/triangle.bmp", ":/pictures/rectangle.bmp",
-                               ":/pictures/circle.bmp"};
         for (int i = 0; i < 4; ++i) {
-            QFile file(files[i]);
+            QFile file(":/pictures/" + EmbeddedPieceFile(static_cast<PieceKind>(i)));
             file.open(QIODevice::ReadOnly);
             read[i] = file.readAll();
         }

@@ -22,7 +22,8 @@ private:
     std::array<std::string, 4> paths_{"/Leer.bmp", "/Dreieck.bmp", "/Rechteck.bmp", "/Kreis.bmp"};
 };
 
-// The picture embedded in the program for each kind.
+// The picture embedded in the program for each kind, and its file's name.
+QString EmbeddedPieceFile(PieceKind kind);
 const QByteArray& EmbeddedPieceBitmap(PieceKind kind);
 QImage EmbeddedPiecePicture(PieceKind kind);
 

@@ -16,13 +16,9 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-#include <map>
-
 namespace {
 
 namespace Layout = WindowLayout;
-
-QImage EmbeddedPicture(const char* file) { return QImage(QStringLiteral(":/pictures/") + file); }
 
 void SetColour(QWidget* control, QPalette::ColorRole role, QColor colour)
 {
@@ -78,11 +74,19 @@ TForm1::TForm1(Options options)
     setFont(SansFont(11));
     SetColour(this, QPalette::Window, QColor(192, 220, 192));
     resize(Layout::DesignedClient);
+    for (PieceKind kind : {PieceKind::Empty, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Circle})
+        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind), true);
     CreateControls();
     FormCreate();
 }
 
 TForm1::TForm1() : TForm1(Options{}) {}
+
+OwnPicture& TForm1::Own(const QString& file, bool sprite)
+{
+    const auto white = sprite ? PictureControl::White::Transparent : PictureControl::White::Opaque;
+    return ownPictures_.try_emplace(file, file, white).first->second;
+}
 
 TForm1::~TForm1() = default;
 
@@ -91,14 +95,11 @@ void TForm1::CreateControls()
     using Fit = PictureControl::Fit;
     using White = PictureControl::White;
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
-    ImageBackground->SetPicture(EmbeddedPicture("background.jpg"));
+    ImageBackground->SetPicture(Own("background.jpg", false));
 
-    std::map<std::string_view, QImage> arrowPictures;  // eight pictures serve sixteen arrows
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
-        QImage& picture = arrowPictures[arrow.picture];
-        if (picture.isNull()) picture = EmbeddedPicture(arrow.picture);
-        control->SetPicture(picture);
+        control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
         control->setFocusPolicy(Qt::TabFocus);
@@ -124,7 +125,7 @@ void TForm1::CreateControls()
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
-    ImageRaster->SetPicture(EmbeddedPicture("board.bmp"));
+    ImageRaster->SetPicture(Own("board.bmp", false));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
     for (int row = 0; row < Board::Size; ++row)

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "game_view.h"
 #include "handler_guard.h"
+#include "own_picture.h"
 #include "picture_files.h"
 
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 
 class ClickableLabel;
 class PictureControl;
@@ -78,7 +80,7 @@ private:
     void WritePictureFiles();
     void SetUpKeyboard();
     void FillCellViews();
-    QImage SceneryBeneath(const QWidget& control);
+    OwnPicture& Own(const QString& file, bool sprite);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
     void CurrentItemFollowsChoice();
@@ -92,6 +94,8 @@ private:
     bool shownOnce_ = false;
     bool picturesOnDisk_ = false;
     bool choiceTyped_ = false;  // the choice's handler runs for a change made in the box
+    std::map<QString, OwnPicture> ownPictures_;  // by file, shared by the controls showing them
+    std::array<OwnPicture*, 4> ownPieces_{};      // by PieceKind, found once rather than at every redraw
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;

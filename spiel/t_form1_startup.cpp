@@ -11,7 +11,6 @@
 #include "window_layout.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 
 void TForm1::FormCreate()
@@ -82,18 +81,6 @@ void TForm1::FillCellViews()
             PictureControl* cell = findChild<PictureControl*>(WindowLayout::CellName({column, row}));
             cellViews_[column][row] = cell;
             // Painted onto the scenery it stands on, a cell repaints alone when its piece changes.
-            cell->SetBackdrop(SceneryBeneath(*cell));
+            cell->SetBackdrop({ImageBackground, ImageRaster});
         }
-}
-
-// The cells stand on the board, which stands on the background.
-QImage TForm1::SceneryBeneath(const QWidget& control)
-{
-    QImage beneath(control.size(), QImage::Format_RGB32);
-    QPainter painter(&beneath);
-    for (PictureControl* scenery : {ImageBackground, ImageRaster}) {
-        const QRect shared = control.geometry() & scenery->geometry();
-        painter.drawImage(shared.topLeft() - control.pos(), scenery->AsPainted(), shared.translated(-scenery->pos()));
-    }
-    return beneath;
 }

@@ -94,7 +94,7 @@ void TForm1::ShowBoard(const Board& board)
     for (int column = 0; column < Board::Size; ++column)
         for (int row = 0; row < Board::Size; ++row) {
             const PieceKind kind = board.At({column, row});
-            cellViews_[column][row]->SetPicture(pictures[column][row]);
+            cellViews_[column][row]->SetPicture(pictures[column][row], ownPieces_[static_cast<int>(kind)]);
             if (std::exchange(shownKinds_[column][row], kind) != kind) AnnounceNameChange(cellViews_[column][row]);
         }
 }

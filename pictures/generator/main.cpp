@@ -9,15 +9,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 struct Picture {
     QString file;
     QImage image;
+    QByteArray drawing;  // written as it stands where there is no image
 };
 
 // Arrows stand on the sky left of the board and pieces on the tiles; their
@@ -25,52 +29,72 @@ struct Picture {
 const QColor ArrowFringe(120, 168, 222);
 const QColor PieceFringe(62, 114, 178);
 
-QImage Arrow(int size, qreal turn)
+// Every picture is drawn by the same code at any scale; scale 2 serves
+// screens of twice the density.
+QImage Arrow(int size, qreal turn, int scale)
 {
-    return OnWhite(QSize(size, size), ArrowFringe, [size, turn](QPainter& painter) {
+    return OnWhite(QSize(size, size) * scale, ArrowFringe, [size, turn, scale](QPainter& painter) {
+        painter.scale(scale, scale);
         painter.translate(size / 2.0, size / 2.0);
         painter.rotate(turn);
         // Diagonal arrows fill their smaller box corner to corner.
-        const qreal scale = std::fmod(turn, 90) == 0 ? qreal(size) / ArrowBox : qreal(size) * 1.3 / ArrowBox;
-        painter.scale(scale, scale);
+        const qreal fill = std::fmod(turn, 90) == 0 ? qreal(size) / ArrowBox : qreal(size) * 1.3 / ArrowBox;
+        painter.scale(fill, fill);
         painter.translate(-ArrowBox / 2.0, -ArrowBox / 2.0);
         DrawArrowLeft(painter);
     });
 }
 
-QImage Piece(void (*draw)(QPainter&))
+QImage Piece(void (*draw)(QPainter&), int scale)
 {
-    return OnWhite(QSize(PieceSize, PieceSize), PieceFringe, draw);
+    return OnWhite(QSize(PieceSize, PieceSize) * scale, PieceFringe, [draw, scale](QPainter& painter) {
+        painter.scale(scale, scale);
+        draw(painter);
+    });
 }
 
-QImage Empty()
+QImage Empty(int scale)
 {
-    QImage empty(PieceSize, PieceSize, QImage::Format_RGB888);
+    QImage empty(QSize(PieceSize, PieceSize) * scale, QImage::Format_RGB888);
     empty.fill(Qt::white);
     return empty;
+}
+
+// "name.ext" at scale 1, "name@2x.ext" at scale 2.
+QString AtScale(const QString& file, int scale)
+{
+    if (scale == 1) return file;
+    const qsizetype dot = file.lastIndexOf('.');
+    return file.left(dot) + QString("@%1x").arg(scale) + file.mid(dot);
 }
 
 std::vector<Picture> AllPictures()
 {
     constexpr int diagonal = 50;
-    return {
-        {"background.jpg", Background()},
-        {"board.bmp", BoardTiles()},
-        {"arrow-left.bmp", Arrow(ArrowBox, 0)},
-        {"arrow-up.bmp", Arrow(ArrowBox, 90)},
-        {"arrow-right.bmp", Arrow(ArrowBox, 180)},
-        {"arrow-down.bmp", Arrow(ArrowBox, 270)},
-        {"arrow-up-left.bmp", Arrow(diagonal, 45)},
-        {"arrow-up-right.bmp", Arrow(diagonal, 135)},
-        {"arrow-down-right.bmp", Arrow(diagonal, 225)},
-        {"arrow-down-left.bmp", Arrow(diagonal, 315)},
-        {"circle.bmp", Piece(DrawBall)},
-        {"triangle.bmp", Piece(DrawPyramid)},
-        {"rectangle.bmp", Piece(DrawCube)},
-        {"empty.bmp", Empty()},
-        {"icon-32.png", Icon(32)},
-        {"icon-256.png", Icon(256)},
+    const std::vector<std::pair<QString, std::function<QImage(int)>>> drawings{
+        {"background.jpg", Background},
+        {"board.bmp", BoardTiles},
+        {"arrow-left.bmp", [](int scale) { return Arrow(ArrowBox, 0, scale); }},
+        {"arrow-up.bmp", [](int scale) { return Arrow(ArrowBox, 90, scale); }},
+        {"arrow-right.bmp", [](int scale) { return Arrow(ArrowBox, 180, scale); }},
+        {"arrow-down.bmp", [](int scale) { return Arrow(ArrowBox, 270, scale); }},
+        {"arrow-up-left.bmp", [](int scale) { return Arrow(diagonal, 45, scale); }},
+        {"arrow-up-right.bmp", [](int scale) { return Arrow(diagonal, 135, scale); }},
+        {"arrow-down-right.bmp", [](int scale) { return Arrow(diagonal, 225, scale); }},
+        {"arrow-down-left.bmp", [](int scale) { return Arrow(diagonal, 315, scale); }},
+        {"circle.bmp", [](int scale) { return Piece(DrawBall, scale); }},
+        {"triangle.bmp", [](int scale) { return Piece(DrawPyramid, scale); }},
+        {"rectangle.bmp", [](int scale) { return Piece(DrawCube, scale); }},
+        {"empty.bmp", Empty},
     };
+    std::vector<Picture> pictures;
+    for (int scale : {1, 2})
+        for (const auto& [file, draw] : drawings) pictures.push_back({AtScale(file, scale), draw(scale), {}});
+    // The icon at the sizes desktops look for, and scalable.
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        pictures.push_back({QString("icon-%1.png").arg(size), Icon(size), {}});
+    pictures.push_back({"icon.svg", {}, ScalableIcon()});
+    return pictures;
 }
 
 const QImage& Find(const std::vector<Picture>& pictures, const QString& file)
@@ -148,7 +172,11 @@ int main(int argc, char** argv)
     const std::vector<Picture> pictures = AllPictures();
     for (const Picture& picture : pictures) {
         const QString path = folder.filePath(picture.file);
-        if (!picture.image.save(path, nullptr, picture.file.endsWith(".jpg") ? 90 : -1)) {
+        QFile file(path);
+        const bool written = picture.image.isNull()
+                                 ? file.open(QIODevice::WriteOnly) && file.write(picture.drawing) == picture.drawing.size()
+                                 : picture.image.save(path, nullptr, picture.file.endsWith(".jpg") ? 90 : -1);
+        if (!written) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

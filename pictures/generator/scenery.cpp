@@ -74,24 +74,27 @@ QColor Sky(float t)
 
 } // namespace
 
-QImage Background()
+QImage Background(int scale)
 {
     const Clouds clouds;
-    QImage sky(BackgroundSize, QImage::Format_RGB32);
+    QImage sky(BackgroundSize * scale, QImage::Format_RGB32);
     for (int y = 0; y < sky.height(); ++y)
         for (int x = 0; x < sky.width(); ++x) {
-            const float across = float(x) / (sky.width() - 1);
-            const float cloud = std::clamp((clouds.At(x, y * 1.6f) - 0.42f) * 2.2f, 0.0f, 1.0f);
+            // Where the pixel's centre lies in the designed size, so that every scale shows the same sky.
+            const float u = (x + 0.5f) / scale - 0.5f, v = (y + 0.5f) / scale - 0.5f;
+            const float across = std::clamp(u / (BackgroundSize.width() - 1), 0.0f, 1.0f);
+            const float cloud = std::clamp((clouds.At(u, v * 1.6f) - 0.42f) * 2.2f, 0.0f, 1.0f);
             const float whiteness = cloud * cloud * (0.5f - 0.32f * across);
             sky.setPixelColor(x, y, Mix(Sky(across), QColor(255, 255, 255), whiteness));
         }
     return sky;
 }
 
-QImage BoardTiles()
+QImage BoardTiles(int scale)
 {
-    QImage board(BoardSize, QImage::Format_RGB32);
+    QImage board(BoardSize * scale, QImage::Format_RGB32);
     QPainter painter(&board);
+    painter.scale(scale, scale);
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row) {
             const int left = column * BoardSize.width() / 5, right = (column + 1) * BoardSize.width() / 5;
@@ -99,13 +102,13 @@ QImage BoardTiles()
             const QRect tile(left, top, right - left, bottom - top);
             const QColor shade = QColor::fromRgb((column + row) % 2 ? DarkTile : LightTile);
             painter.fillRect(tile, shade);
-            // A faint bevel makes each tile read as a slab.
-            painter.setPen(shade.lighter(122));
-            painter.drawLine(tile.topLeft(), tile.topRight());
-            painter.drawLine(tile.topLeft(), tile.bottomLeft());
-            painter.setPen(shade.darker(135));
-            painter.drawLine(tile.bottomLeft(), tile.bottomRight());
-            painter.drawLine(tile.topRight(), tile.bottomRight());
+            // A faint bevel makes each tile read as a slab. Its edges are
+            // strips one designed pixel wide, so they stay sharp when scaled.
+            const QColor light = shade.lighter(122), dark = shade.darker(135);
+            painter.fillRect(QRect(tile.left(), tile.top(), tile.width(), 1), light);
+            painter.fillRect(QRect(tile.left(), tile.top(), 1, tile.height()), light);
+            painter.fillRect(QRect(tile.left(), tile.bottom(), tile.width(), 1), dark);
+            painter.fillRect(QRect(tile.right(), tile.top(), 1, tile.height()), dark);
         }
     return board;
 }

@@ -4,11 +4,12 @@
 #include <QImage>
 
 // The window's background: a soft cloudy sky, light at the left and dark
-// blue at the right edge.
-QImage Background();
+// blue at the right edge; scale times its designed size.
+QImage Background(int scale);
 
-// The board: 5 by 5 tiles in two shades of blue, like a chessboard.
-QImage BoardTiles();
+// The board: 5 by 5 tiles in two shades of blue, like a chessboard; scale
+// times its designed size.
+QImage BoardTiles(int scale);
 
 // The two tile shades, for whatever is drawn on the board.
 constexpr QRgb LightTile = 0xFF4F88C8;

@@ -1,5 +1,7 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
-// window's designed coordinates and read back from screenshots.
+// window's designed coordinates and read back from screenshots, on a
+// screen of ordinary density and on one of twice that (QT_SCALE_FACTOR=2),
+// where every designed coordinate is twice as far from the window's corner.
 #include "e2e_support.h"
 #include "move.h"
 #include "real_window.h"
@@ -25,7 +27,17 @@ const Arrow arrows[] = {
     {"ImageRU", {404, 404}, Move::ShiftDiagonalToBottomRight()},
 };
 
-TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
+// The same play at every density.
+class ScaledWindow : public RealWindow, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        scale = GetParam();
+        RealWindow::SetUp();
+    }
+};
+
+TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns().string() + ":$PATH"));
     const QImage before = Screen();
@@ -33,13 +45,15 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 
     ClickAt({560, 120});  // Start
     const QImage started = Screen();
+    // Kept to be looked at: a level in play as the player sees it.
+    started.save(QString::fromStdString((scratch / "level-in-play.png").string()));
     const Occupancy dealt = Occupied(started);
     ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row)
             if (dealt[column][row]) {
                 // a point on the pyramid's lit face
-                const QColor piece = started.pixelColor(CellX[column] + 22, CellY[row] + 38);
+                const QColor piece = At(started, {CellX[column] + 22, CellY[row] + 38});
                 EXPECT_TRUE(piece.green() > 150 && piece.blue() > 130 && piece.red() < 160)
                     << "turquoise pyramid at " << column << "," << row << ": " << piece.name().toStdString();
             }
@@ -58,7 +72,7 @@ TEST_F(RealWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     ClickAt(arrow->centre);
     EXPECT_EQ(Occupied(Screen()), Rotated(dealt, arrow->move)) << "after a click on " << arrow->name;
 
-    const QRect timeLabel(464, 160, 240, 44);
+    const QRect timeLabel(QPoint(464, 160) * scale, QSize(240, 44) * scale);
     const QImage timeAtStart = started.copy(timeLabel);
     EXPECT_TRUE(WaitFor([&] { return Screen().copy(timeLabel) != timeAtStart; }, 2s)) << "the clock runs";
 
@@ -95,5 +109,8 @@ TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
     EXPECT_TRUE(WaitFor([&] { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }, 5s))
         << "an error box over the window";
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScaledWindow, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param) + "x"; });
 
 } // namespace

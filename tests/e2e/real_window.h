@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 class RealWindow : public ::testing::Test {
 protected:
+    int scale = 1;  // the screen's density: QT_SCALE_FACTOR
     fs::path scratch;
     XvfbDisplay display;
     int game = 0;
@@ -35,7 +36,7 @@ protected:
         scratch = fs::path(KUBRIN_TEST_DIR) / "e2e" / name;
         fs::remove_all(scratch);
         fs::create_directories(scratch);
-        ASSERT_TRUE(display.Start(scratch / "display"));
+        ASSERT_TRUE(display.Start(scratch / "display", scale == 1 ? "1024x768" : "1920x1200"));
     }
 
     // The folder of an xdg-open that notes what it was asked to open.
@@ -52,8 +53,8 @@ protected:
     // The game started with the given variables set, its window found.
     void StartGame(const std::string& environment)
     {
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER DISPLAY=" + display.Name() + " " + environment +
-                     " " + KUBRIN_PROGRAM);
+        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER QT_SCALE_FACTOR=" + std::to_string(scale) +
+                     " DISPLAY=" + display.Name() + " " + environment + " " + KUBRIN_PROGRAM);
         std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
         const std::string geometry = X("xdotool getwindowgeometry " + window.substr(0, window.find('\n')));
@@ -72,7 +73,7 @@ protected:
 
     void ClickAt(QPoint designed)
     {
-        const QPoint at = origin + designed;
+        const QPoint at = origin + designed * scale;
         X("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
         std::this_thread::sleep_for(400ms);
     }
@@ -89,12 +90,24 @@ protected:
         return opened;
     }
 
-    // The window as the player sees it.
+    // The window as the player sees it, in the screen's pixels.
     QImage Screen()
     {
         const fs::path shot = scratch / "shot.png";
         X("import -window root " + shot.string());
-        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
+        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462) * scale));
+    }
+
+    // The colour at a designed point of the window.
+    QColor At(const QImage& screen, QPoint designed) const { return screen.pixelColor(designed * scale); }
+
+    Occupancy Occupied(const QImage& screen) const
+    {
+        Occupancy occupied{};
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row)
+                occupied[column][row] = !IsTile(At(screen, {CellX[column] + 30, CellY[row] + 30}));
+        return occupied;
     }
 };
 

@@ -21,11 +21,11 @@ namespace e2e {
 class XvfbDisplay {
 public:
     // number: a file for the server to write its display number into.
-    bool Start(const std::filesystem::path& number)
+    bool Start(const std::filesystem::path& number, const std::string& size = "1024x768")
     {
         using namespace std::chrono_literals;
         std::filesystem::remove(number);
-        pid_ = Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>'" + number.string() + "'");
+        pid_ = Spawn("Xvfb -displayfd 3 -screen 0 " + size + "x24 -nolisten tcp -noreset 3>'" + number.string() + "'");
         return WaitFor([&] {
             std::ifstream in(number);
             std::string line;

@@ -1,6 +1,8 @@
 #include "color_key.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,39 +31,59 @@ int BitmapDepth(const fs::path& file)
 enum class Role { Scenery, Sprite, Empty, Icon };
 
 struct PictureCase {
-    const char* file;
+    std::string file;
     int width, height;
     int bitmapDepth;  // 0: not a bitmap
     Role role;
+    bool embedded;    // carried by the program, not only installed
 };
 
-const PictureCase pictureCases[] = {
-    {"background.jpg", 1047, 462, 0, Role::Scenery},
-    {"board.bmp", 304, 305, 24, Role::Scenery},
-    {"arrow-left.bmp", 71, 71, 24, Role::Sprite},
-    {"arrow-up.bmp", 71, 71, 24, Role::Sprite},
-    {"arrow-right.bmp", 71, 71, 24, Role::Sprite},
-    {"arrow-down.bmp", 71, 71, 24, Role::Sprite},
-    {"arrow-up-left.bmp", 50, 50, 24, Role::Sprite},
-    {"arrow-up-right.bmp", 50, 50, 24, Role::Sprite},
-    {"arrow-down-right.bmp", 50, 50, 24, Role::Sprite},
-    {"arrow-down-left.bmp", 50, 50, 24, Role::Sprite},
-    {"circle.bmp", 60, 60, 24, Role::Sprite},
-    {"triangle.bmp", 60, 60, 24, Role::Sprite},
-    {"rectangle.bmp", 60, 60, 24, Role::Sprite},
-    {"empty.bmp", 60, 60, 24, Role::Empty},
-    {"icon-32.png", 32, 32, 0, Role::Icon},
-    {"icon-256.png", 256, 256, 0, Role::Icon},
+// The pictures the window shows, at their designed size; each is also drawn
+// at twice the size as name@2x for screens of twice the density.
+const PictureCase designedCases[] = {
+    {"background.jpg", 1047, 462, 0, Role::Scenery, true},
+    {"board.bmp", 304, 305, 24, Role::Scenery, true},
+    {"arrow-left.bmp", 71, 71, 24, Role::Sprite, true},
+    {"arrow-up.bmp", 71, 71, 24, Role::Sprite, true},
+    {"arrow-right.bmp", 71, 71, 24, Role::Sprite, true},
+    {"arrow-down.bmp", 71, 71, 24, Role::Sprite, true},
+    {"arrow-up-left.bmp", 50, 50, 24, Role::Sprite, true},
+    {"arrow-up-right.bmp", 50, 50, 24, Role::Sprite, true},
+    {"arrow-down-right.bmp", 50, 50, 24, Role::Sprite, true},
+    {"arrow-down-left.bmp", 50, 50, 24, Role::Sprite, true},
+    {"circle.bmp", 60, 60, 24, Role::Sprite, true},
+    {"triangle.bmp", 60, 60, 24, Role::Sprite, true},
+    {"rectangle.bmp", 60, 60, 24, Role::Sprite, true},
+    {"empty.bmp", 60, 60, 24, Role::Empty, true},
 };
+
+std::string Doubled(const std::string& file)
+{
+    const std::size_t dot = file.rfind('.');
+    return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+std::vector<PictureCase> PictureCases()
+{
+    std::vector<PictureCase> cases(std::begin(designedCases), std::end(designedCases));
+    for (const PictureCase& c : designedCases)
+        cases.push_back({Doubled(c.file), 2 * c.width, 2 * c.height, c.bitmapDepth, c.role, c.embedded});
+    // The window's icon is the 256 one; the others are for the desktop.
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        cases.push_back({"icon-" + std::to_string(size) + ".png", size, size, 0, Role::Icon, size == 32 || size == 256});
+    return cases;
+}
+
+QImage Load(const std::string& file) { return QImage(QString::fromStdString(file)); }
 
 constexpr QRgb White = 0xFFFFFFFF;
 
 TEST(Pictures, EachHasItsSizeFormatAndTransparentColour)
 {
-    for (const PictureCase& c : pictureCases) {
+    for (const PictureCase& c : PictureCases()) {
         SCOPED_TRACE(c.file);
         const fs::path file = fs::path(KUBRIN_PICTURES_DIR) / c.file;
-        const QImage picture(QString::fromStdString(file.string()));
+        const QImage picture = Load(file.string());
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.width(), c.width);
         EXPECT_EQ(picture.height(), c.height);
@@ -69,8 +91,9 @@ TEST(Pictures, EachHasItsSizeFormatAndTransparentColour)
             EXPECT_EQ(BitmapDepth(file), c.bitmapDepth);
         }
 
-        const QImage embedded(QStringLiteral(":/pictures/") + c.file);
-        EXPECT_EQ(embedded, picture) << "the program embeds the committed file";
+        if (c.embedded) {
+            EXPECT_EQ(Load(":/pictures/" + c.file), picture) << "the program embeds the committed file";
+        }
 
         const int last = c.width - 1, lastRow = c.height - 1;
         const QRgb corners[] = {picture.pixel(0, 0), picture.pixel(last, 0), picture.pixel(0, lastRow),
@@ -86,7 +109,7 @@ TEST(Pictures, EachHasItsSizeFormatAndTransparentColour)
             break;
         case Role::Icon:
             EXPECT_TRUE(picture.hasAlphaChannel());
-            EXPECT_EQ(qAlpha(corners[0]), 0);
+            EXPECT_LT(qAlpha(corners[0]), 128) << "rounded corners";
             break;
         case Role::Scenery:
             for (QRgb corner : corners) EXPECT_NE(corner, White);
@@ -99,10 +122,10 @@ TEST(Pictures, EachHasItsSizeFormatAndTransparentColour)
 // every visible pixel next to a transparent one must be clearly coloured.
 TEST(Pictures, SpritesHaveNoWhiteHalo)
 {
-    for (const PictureCase& c : pictureCases) {
+    for (const PictureCase& c : PictureCases()) {
         if (c.role != Role::Sprite) continue;
         SCOPED_TRACE(c.file);
-        const QImage keyed = WithWhiteTransparent(QImage(QString(KUBRIN_PICTURES_DIR "/") + c.file));
+        const QImage keyed = WithWhiteTransparent(Load(KUBRIN_PICTURES_DIR "/" + c.file));
         int visible = 0;
         for (int y = 1; y + 1 < keyed.height(); ++y)
             for (int x = 1; x + 1 < keyed.width(); ++x) {
@@ -126,13 +149,63 @@ TEST(Pictures, GeneratorRedrawsEveryCommittedFileIdentically)
     const std::string command = std::string(KUBRIN_GENERATOR) + " " + (scratch / "pictures").string() + " " +
                                 (scratch / "contact-sheet.png").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const PictureCase& c : pictureCases)
-        EXPECT_TRUE(Bytes(scratch / "pictures" / c.file) == Bytes(fs::path(KUBRIN_PICTURES_DIR) / c.file))
-            << c.file << " differs: run pictures/draw.sh";
+    std::vector<std::string> files{"icon.svg"};
+    for (const PictureCase& c : PictureCases()) files.push_back(c.file);
+    for (const std::string& file : files)
+        EXPECT_TRUE(Bytes(scratch / "pictures" / file) == Bytes(fs::path(KUBRIN_PICTURES_DIR) / file))
+            << file << " differs: run pictures/draw.sh";
     EXPECT_TRUE(Bytes(scratch / "contact-sheet.png") == Bytes(KUBRIN_CONTACT_SHEET));
     int drawn = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch / "pictures")) ++drawn;
-    EXPECT_EQ(drawn, int(std::size(pictureCases))) << "every drawn picture is checked above";
+    EXPECT_EQ(drawn, int(files.size())) << "every drawn picture is checked above";
+}
+
+// Mean difference per colour channel, 0 to 255, of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+// The same drawing at twice the size: brought down to the designed size it
+// is the designed picture but for its finer edges. A picture drawn out of
+// place or with other colours differs by far more.
+TEST(Pictures, EachDoubledPictureIsTheSameDrawing)
+{
+    for (const PictureCase& c : designedCases) {
+        SCOPED_TRACE(c.file);
+        const QImage designed = WithWhiteTransparent(Load(KUBRIN_PICTURES_DIR "/" + c.file));
+        const QImage doubled = WithWhiteTransparent(Load(KUBRIN_PICTURES_DIR "/" + Doubled(c.file)));
+        ASSERT_EQ(doubled.size(), designed.size() * 2);
+        const QImage reduced = doubled.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(reduced, designed), 6.0);
+    }
+}
+
+// The scalable icon is the drawing the bitmaps come from.
+TEST(Pictures, ScalableIconDrawsWhatTheBitmapsShow)
+{
+    const QString svg = KUBRIN_PICTURES_DIR "/icon.svg";
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 128, 128));
+    for (int size : {32, 256}) {
+        SCOPED_TRACE(size);
+        QImage rendered(size, size, QImage::Format_ARGB32);
+        rendered.fill(Qt::transparent);
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+        painter.end();
+        EXPECT_LT(MeanDifference(rendered, Load(KUBRIN_PICTURES_DIR "/icon-" + std::to_string(size) + ".png")), 4.0);
+        EXPECT_EQ(qAlpha(rendered.pixel(0, 0)), 0) << "rounded corners";
+    }
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "picture_control.h"
+
+#include <QImage>
+#include <QString>
+
+// One of the game's own pictures, embedded at its designed size and, as
+// name@2x, drawn at twice that size. Each is decoded the first time a
+// control needs it, once for every control showing it, so a screen at 1×
+// never decodes the 2× drawing.
+class OwnPicture {
+public:
+    // file: the embedded picture's name, such as "circle.bmp".
+    OwnPicture(const QString& file, PictureControl::White white);
+
+    // At its designed size, as decoded.
+    const QImage& Single();
+
+    // Whether picture is this one at its designed size, byte for byte.
+    bool Is(const QImage& picture);
+
+    // The 2× drawing ready to paint, its device pixel ratio 2.
+    const QImage& Doubled();
+
+    // The 2× drawing brought to a device pixel ratio above 1, smoothly
+    // where the ratio is not 2; its logical size stays the designed one.
+    const QImage& AtRatio(qreal ratio);
+
+private:
+    QString file_;
+    PictureControl::White white_;
+    QImage single_;
+    QImage doubled_;
+    QImage atRatio_;
+};
