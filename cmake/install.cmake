@@ -26,11 +26,13 @@ install(CODE "
 set(app_id io.github.kubrin.Kubrin)
 install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 32 256)
+foreach(size 16 24 32 48 64 128 256 512)
     install(FILES ${PROJECT_SOURCE_DIR}/pictures/icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${app_id}.png)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/pictures/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${app_id}.svg)
 
 # cmake --build build --target uninstall: removes what the last install put
 # there, and the pictures the game wrote beside its program.

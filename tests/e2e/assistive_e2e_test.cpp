@@ -95,7 +95,7 @@ protected:
 
         // Xvfb chooses a free display and writes its number once it listens.
         const fs::path displayFile = scratch / "display";
-        helpers.push_back(Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile.string()));
+        helpers.push_back(Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>" + displayFile.string()));
         std::string display;
         ASSERT_TRUE(WaitFor([&] { return bool(std::getline(std::ifstream(displayFile) >> std::ws, display)); }, 20s))
             << "Xvfb did not start";

@@ -15,10 +15,12 @@ trap restore EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app=io.github.kubrin.Kubrin
+icons=()
+for size in 16 24 32 48 64 128 256 512; do icons+=("share/icons/hicolor/${size}x$size/apps/$app.png"); done
 for file in bin/kubrin lib/kubrin/kubrin lib/kubrin/kubrin.html lib/kubrin/locale/de/LC_MESSAGES/default.mo \
             lib/kubrin/help/fr/kubrin.html lib/kubrin/locale/fr/LC_MESSAGES/default.mo \
             share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
-            share/icons/hicolor/32x32/apps/$app.png share/icons/hicolor/256x256/apps/$app.png; do
+            "${icons[@]}" share/icons/hicolor/scalable/apps/$app.svg; do
   [[ -e "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
 [[ $(readlink -f "$prefix/bin/kubrin") == "$prefix/lib/kubrin/kubrin" ]] || { echo "launcher does not lead to the program" >&2; exit 1; }

@@ -42,7 +42,7 @@ chmod 755 "$scratch" "$scratch/stand-ins" "$scratch/stand-ins/xdg-open"
 chown -R 65534:65534 "$scratch/home"
 
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 10 number <&"$displayfd"
 export DISPLAY=:$number
