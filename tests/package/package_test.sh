@@ -18,7 +18,7 @@ bash scripts/package.sh
 version=$(cmake -DSOURCE_DIR=. -P cmake/version.cmake)
 deb=$(ls "$PWD"/dist/kubrin_"$version"_*.deb)
 check "the dbgsym package holds the split debug symbols" \
-  bash -c "dpkg-deb -c '$(ls "$PWD"/dist/kubrin-dbgsym_"$version"_*)' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
+  bash -c "dpkg-deb -c '$(ls "$PWD"/dist/kubrin-dbgsym_"$version"_*)' | grep -c '/usr/lib/debug/.build-id/.*\.debug$' >/dev/null"
 check "the program is stripped" \
   bash -c "dpkg-deb --fsys-tarfile '$deb' | tar -xO ./usr/lib/games/kubrin/kubrin > /tmp/kubrin-packaged && ! readelf -S /tmp/kubrin-packaged | grep -q '\.debug_info'"
 
