@@ -20,6 +20,24 @@ QRectF InPixels(const QRect& logical, qreal ratio)
     return {QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio};
 }
 
+// Qt hands a blit of about 96 lines or more to its thread pool, which on two
+// cores costs more than it saves; above 1× a cell is that tall, so
+// pictures at a ratio above 1 are drawn in bands of 64 device lines.
+void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source)
+{
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio <= 1) {
+        painter.drawImage(target, image, source);
+        return;
+    }
+    constexpr qreal band = 64;
+    for (qreal top = 0; top < source.height(); top += band) {
+        const qreal lines = std::min(band, source.height() - top);
+        painter.drawImage(QRectF(target.x(), target.y() + top / ratio, target.width(), lines / ratio), image,
+                          QRectF(source.x(), source.y() + top, source.width(), lines));
+    }
+}
+
 } // namespace
 
 PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent)
@@ -107,8 +125,8 @@ QImage PictureControl::Backdrop(qreal ratio) const
     for (PictureControl* scenery : scenery_) {
         const QRect shared = geometry() & scenery->geometry();
         const QImage& painted = scenery->AsPainted();
-        painter.drawImage(QRectF(shared.translated(-pos())), painted,
-                          InPixels(shared.translated(-scenery->pos()), painted.devicePixelRatio()));
+        DrawInBands(painter, QRectF(shared.translated(-pos())), painted,
+                    InPixels(shared.translated(-scenery->pos()), painted.devicePixelRatio()));
     }
     return beneath;
 }
@@ -127,7 +145,7 @@ QImage PictureControl::Composed(qreal ratio)
     composed.setDevicePixelRatio(ratio);
     QPainter painter(&composed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
+    DrawInBands(painter, QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture, picture.rect());
     return composed;
 }
 
@@ -145,7 +163,7 @@ void PictureControl::paintEvent(QPaintEvent* event)
     // Only the dirty part: the scenery is large and is mostly not dirty.
     const QRect dirty = event->rect();
     QPainter painter(this);
-    painter.drawImage(QRectF(dirty), shown, InPixels(dirty, shown.devicePixelRatio()));
+    DrawInBands(painter, QRectF(dirty), shown, InPixels(dirty, shown.devicePixelRatio()));
     if (hasFocus()) PaintFocusMark(painter, rect());
 }
 

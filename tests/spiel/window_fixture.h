@@ -21,7 +21,9 @@ struct WindowFixture : ::testing::Test {
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(KUBRIN_TEST_DIR) / (std::string(test->test_suite_name()) + "." + test->name());
+        // The same test runs at several screen densities, perhaps at once.
+        const std::string density = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toStdString();
+        folder = fs::path(KUBRIN_TEST_DIR) / (std::string(test->test_suite_name()) + "." + test->name() + "@" + density);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
