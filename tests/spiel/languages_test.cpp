@@ -2,6 +2,7 @@
 // font, each label in its place, and the link to the page in that language.
 #include "catalog_environment.h"
 #include "message_table.h"
+#include "play_fixture.h"
 #include "window_fixture.h"
 #include "window_layout.h"
 
@@ -131,14 +132,6 @@ TEST_F(Translations, EveryTextInTheWindowsFontAndInItsPlace)
 }
 
 // Stands in for the desktop's handler of file addresses.
-class PageRecorder : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
-};
-
 std::string PageLanguage(const fs::path& page)
 {
     std::ifstream in(page);
@@ -160,7 +153,7 @@ TEST_F(Translations, LinkOpensThePageOfTheGamesLanguage)
         SCOPED_TRACE(language);
         Speak(language);
         Open();
-        PageRecorder recorder;
+        AddressRecorder recorder;
         QDesktopServices::setUrlHandler("file", &recorder, "Open");
         Click("LabelTovin");
         QDesktopServices::unsetUrlHandler("file");
@@ -177,4 +170,3 @@ TEST_F(Translations, LinkOpensThePageOfTheGamesLanguage)
 
 } // namespace
 
-#include "languages_test.moc"
