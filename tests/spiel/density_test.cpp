@@ -48,6 +48,18 @@ struct Density : WindowFixture {
         Click("Start");  // level 1: four triangles
     }
 
+    // The top left corners of the cells holding triangles, four in level 1.
+    std::vector<QPoint> TriangleCells() const
+    {
+        std::vector<QPoint> cells;
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row)
+                if (window->Rules().GameBoard().At({column, row}) == PieceKind::Triangle)
+                    cells.emplace_back(WindowLayout::CellX[column], WindowLayout::CellY[row]);
+        EXPECT_EQ(cells.size(), 4u);
+        return cells;
+    }
+
     QImage Painted() const
     {
         const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -94,15 +106,7 @@ TEST_F(Density, PiecesArePaintedFromTheDrawingForTheScreen)
 {
     Start();
     const QImage painted = Painted();
-    int triangles = 0;
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 5; ++row)
-            if (window->Rules().GameBoard().At({column, row}) == PieceKind::Triangle) {
-                ++triangles;
-                const QPoint at(WindowLayout::CellX[column], WindowLayout::CellY[row]);
-                ExpectPaintedFromItsDensity(painted, "triangle.bmp", QRect(at, QSize(60, 60)));
-            }
-    EXPECT_EQ(triangles, 4);
+    for (QPoint at : TriangleCells()) ExpectPaintedFromItsDensity(painted, "triangle.bmp", QRect(at, QSize(60, 60)));
 }
 
 TEST_F(Density, ReplacedPieceFileShowsItsOwnPictureScaled)
@@ -118,21 +122,16 @@ TEST_F(Density, ReplacedPieceFileShowsItsOwnPictureScaled)
     ASSERT_TRUE(errors.empty());
 
     const QImage painted = Painted();
-    int triangles = 0;
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 5; ++row)
-            if (window->Rules().GameBoard().At({column, row}) == PieceKind::Triangle) {
-                ++triangles;
-                SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
-                const QPointF cell(WindowLayout::CellX[column], WindowLayout::CellY[row]);
-                for (int y : {2, 30, 57}) {
-                    EXPECT_EQ(painted.pixelColor(((cell + QPointF(2, y)) * ratio).toPoint()), QColor(220, 20, 20));
-                    EXPECT_EQ(painted.pixelColor(((cell + QPointF(27, y)) * ratio).toPoint()), QColor(220, 20, 20));
-                    EXPECT_EQ(painted.pixelColor(((cell + QPointF(33, y)) * ratio).toPoint()), QColor(20, 200, 20));
-                    EXPECT_EQ(painted.pixelColor(((cell + QPointF(57, y)) * ratio).toPoint()), QColor(20, 200, 20));
-                }
-            }
-    EXPECT_EQ(triangles, 4);
+    for (QPoint at : TriangleCells()) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        const QPointF cell(at);
+        for (int y : {2, 30, 57}) {
+            EXPECT_EQ(painted.pixelColor(((cell + QPointF(2, y)) * ratio).toPoint()), QColor(220, 20, 20));
+            EXPECT_EQ(painted.pixelColor(((cell + QPointF(27, y)) * ratio).toPoint()), QColor(220, 20, 20));
+            EXPECT_EQ(painted.pixelColor(((cell + QPointF(33, y)) * ratio).toPoint()), QColor(20, 200, 20));
+            EXPECT_EQ(painted.pixelColor(((cell + QPointF(57, y)) * ratio).toPoint()), QColor(20, 200, 20));
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLineEdit>
 
 #include <cctype>
@@ -145,13 +144,12 @@ TEST_F(Keyboard, AClickMovesNoFocus)
 TEST_F(Keyboard, SpaceAndReturnOnTheLinkOpenIt)
 {
     OpenActive();
-    AddressRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "Open");
-    Find("LabelTovin")->setFocus();
-    Press(Qt::Key_Space);
-    Press(Qt::Key_Return);
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(recorder.opened, std::vector<QUrl>(2, window->LinkAddress()));
+    const std::vector<QUrl> opened = AddressesOpenedBy([this] {
+        Find("LabelTovin")->setFocus();
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(opened, std::vector<QUrl>(2, window->LinkAddress()));
 }
 
 TEST_F(Keyboard, ShortcutsWorkFromTheLevelBoxWhichKeepsItsKeys)
@@ -176,12 +174,9 @@ TEST_F(Keyboard, ShortcutsWorkFromTheLevelBoxWhichKeepsItsKeys)
         EXPECT_EQ(edit->text(), "12");
     }
 
-    AddressRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "Open");
-    Press(Qt::Key_F1);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(recorder.opened.size(), 1u);
-    EXPECT_EQ(recorder.opened[0].fileName(), "kubrin.html");
+    const std::vector<QUrl> opened = AddressesOpenedBy([this] { Press(Qt::Key_F1); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].fileName(), "kubrin.html");
 
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());

@@ -6,7 +6,6 @@
 #include "window_fixture.h"
 #include "window_layout.h"
 
-#include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -153,14 +152,11 @@ TEST_F(Translations, LinkOpensThePageOfTheGamesLanguage)
         SCOPED_TRACE(language);
         Speak(language);
         Open();
-        AddressRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "Open");
-        Click("LabelTovin");
-        QDesktopServices::unsetUrlHandler("file");
-        ASSERT_EQ(recorder.opened.size(), 1u);
+        const std::vector<QUrl> opened = AddressesOpenedBy([this] { Click("LabelTovin"); });
+        ASSERT_EQ(opened.size(), 1u);
         const bool english = language == "en" || language == "ja";
         const fs::path expected = english ? folder / "kubrin.html" : folder / "help" / language / "kubrin.html";
-        EXPECT_EQ(recorder.opened[0].toLocalFile().toStdString(), expected.string());
+        EXPECT_EQ(opened[0].toLocalFile().toStdString(), expected.string());
         std::string tag = english ? "en" : language;
         std::replace(tag.begin(), tag.end(), '_', '-');
         EXPECT_EQ(PageLanguage(expected), tag);

@@ -4,10 +4,12 @@
 #include "window_fixture.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 // The window in play: the table of what every click does, and a fixture that
@@ -73,3 +75,13 @@ public:
 public slots:
     void Open(const QUrl& url) { opened.push_back(url); }
 };
+
+// The file addresses handed to the desktop while act runs.
+inline std::vector<QUrl> AddressesOpenedBy(const std::function<void()>& act)
+{
+    AddressRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    act();
+    QDesktopServices::unsetUrlHandler("file");
+    return recorder.opened;
+}

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -304,14 +303,11 @@ TEST_F(Play, TypingOneThenZeroChoosesLevelTen)
 TEST_F(Play, LinkHandsTheHelpPageToTheDesktop)
 {
     Open();
-    AddressRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "Open");
-    Click("LabelTovin");
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(recorder.opened.size(), 1u);
-    EXPECT_TRUE(recorder.opened[0].isLocalFile());
-    EXPECT_EQ(recorder.opened[0].fileName(), "kubrin.html");
-    EXPECT_EQ(recorder.opened[0], window->LinkAddress());
+    const std::vector<QUrl> opened = AddressesOpenedBy([this] { Click("LabelTovin"); });
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_EQ(opened[0].fileName(), "kubrin.html");
+    EXPECT_EQ(opened[0], window->LinkAddress());
 }
 
 TEST_F(Play, LinkTheDesktopCannotOpenEndsInAnErrorBoxNamingIt)
