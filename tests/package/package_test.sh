@@ -22,6 +22,19 @@ check "the dbgsym package holds the split debug symbols" \
 check "the program is stripped" \
   bash -c "dpkg-deb --fsys-tarfile '$deb' | tar -xO ./usr/lib/games/kubrin/kubrin > /tmp/kubrin-packaged && ! readelf -S /tmp/kubrin-packaged | grep -q '\.debug_info'"
 
+# Whatever happens from here on, the machine is left without the package.
+scratch=$(mktemp -d)
+xvfb=0
+game=0
+finish() {
+  [[ $game -ne 0 ]] && kill "$game" 2>/dev/null
+  [[ $xvfb -ne 0 ]] && kill "$xvfb" 2>/dev/null
+  if dpkg-query -W kubrin >/dev/null 2>&1; then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kubrin >/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap finish EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"
 check "the package's version is the caption's" bash -c "[[ \$(dpkg-query -W -f='\${Version}' kubrin) == '$version' ]]"
 installed=$(dpkg -L kubrin | while read -r path; do if [[ ! -d $path ]]; then echo "$path"; fi; done)
@@ -31,10 +44,6 @@ for path in /usr/games/kubrin /usr/share/man/man6/kubrin.6.gz /usr/share/applica
 done
 
 # An unprivileged player with a home, a runtime folder and a stand-in for xdg-open.
-scratch=$(mktemp -d)
-xvfb=0
-finish() { [[ $xvfb -ne 0 ]] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"; }
-trap finish EXIT
 mkdir -p "$scratch/home/run" "$scratch/stand-ins"
 chmod 700 "$scratch/home/run"
 printf '#!/bin/sh\necho "$@" >> %s/home/opened\n' "$scratch" > "$scratch/stand-ins/xdg-open"
@@ -44,7 +53,7 @@ chown -R 65534:65534 "$scratch/home"
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-read -r -t 10 number <&"$displayfd"
+read -r -t 10 number <&"$displayfd" || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 
 play() {  # play <env assignments...>: starts the installed game as nobody; prints its pid
@@ -53,7 +62,12 @@ play() {  # play <env assignments...>: starts the installed game as nobody; prin
         PATH="$scratch/stand-ins:/usr/local/bin:/usr/bin:/bin:/usr/games" "$@" /usr/games/kubrin >/dev/null 2>&1 &
   echo $!
 }
-main_window() { xdotool search --sync --onlyvisible --name '^Kubrin - ' | head -1; }
+main_window() {  # the game's window, once it shows; the test ends when it never does
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kubrin - ' | head -1)
+  [[ -n $window ]] || { echo "FAILED: the game's window never showed" >&2; exit 1; }
+  echo "$window"
+}
 error_boxes() { xdotool search --onlyvisible --name '^Kubrin$' 2>/dev/null | wc -l; }
 shot() { import -window root "$1"; }
 board_changed() {  # the board area of two screenshots differs
