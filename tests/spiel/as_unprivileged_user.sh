@@ -8,9 +8,14 @@ if [[ $(id -u) -ne 0 ]]; then
 else
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
-  chown 65534:65534 "$home"
+  # The build folder may be closed to other users, so the program runs from
+  # a copy in the home.
+  program=$home/$(basename "$1")
+  cp "$1" "$program"
+  shift
+  chown -R 65534:65534 "$home"
   output=$(setpriv --reuid=65534 --regid=65534 --clear-groups \
-           env HOME="$home" XDG_RUNTIME_DIR="$home" "$@" 2>&1) || { echo "$output"; exit 1; }
+           env HOME="$home" XDG_RUNTIME_DIR="$home" "$program" "$@" 2>&1) || { echo "$output"; exit 1; }
 fi
 echo "$output"
 if grep -q '^\[  SKIPPED \]' <<<"$output"; then echo "tests skipped themselves" >&2; exit 1; fi
