@@ -27,8 +27,10 @@ scratch=$(mktemp -d)
 xvfb=0
 game=0
 finish() {
-  [[ $game -ne 0 ]] && kill "$game" 2>/dev/null
-  [[ $xvfb -ne 0 ]] && kill "$xvfb" 2>/dev/null
+  local process
+  for process in "$game" "$xvfb"; do
+    if [[ $process -ne 0 ]]; then kill "$process" 2>/dev/null || true; fi
+  done
   if dpkg-query -W kubrin >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kubrin >/dev/null || true
   fi
