@@ -1,5 +1,7 @@
 #include "scenery.h"
 
+#include "window_layout.h"
+
 #include <QPainter>
 
 #include <array>
@@ -10,6 +12,12 @@ namespace {
 
 constexpr QSize BackgroundSize(1047, 462);
 constexpr QSize BoardSize(304, 305);
+
+// The window stretches the scenery to the size it shows it at. Above 1× it
+// is drawn at scale times that size, so that a dense screen, which would
+// otherwise scale a picture of some 2 million pixels at every start, shows
+// it as it is.
+QSize Pixels(QSize designed, QSize shown, int scale) { return scale == 1 ? designed : shown * scale; }
 
 // Smooth value noise on a wrapped lattice. The lattice is filled from the
 // raw engine, whose sequence the standard fixes, so the clouds come out the
@@ -77,24 +85,25 @@ QColor Sky(float t)
 QImage Background(int scale)
 {
     const Clouds clouds;
-    QImage sky(BackgroundSize * scale, QImage::Format_RGB32);
+    QImage sky(Pixels(BackgroundSize, WindowLayout::ShownClient, scale), QImage::Format_RGB32);
+    const float across = float(sky.width()) / BackgroundSize.width(), down = float(sky.height()) / BackgroundSize.height();
     for (int y = 0; y < sky.height(); ++y)
         for (int x = 0; x < sky.width(); ++x) {
             // Where the pixel's centre lies in the designed size, so that every scale shows the same sky.
-            const float u = (x + 0.5f) / scale - 0.5f, v = (y + 0.5f) / scale - 0.5f;
-            const float across = std::clamp(u / (BackgroundSize.width() - 1), 0.0f, 1.0f);
+            const float u = (x + 0.5f) / across - 0.5f, v = (y + 0.5f) / down - 0.5f;
+            const float leftToRight = std::clamp(u / (BackgroundSize.width() - 1), 0.0f, 1.0f);
             const float cloud = std::clamp((clouds.At(u, v * 1.6f) - 0.42f) * 2.2f, 0.0f, 1.0f);
-            const float whiteness = cloud * cloud * (0.5f - 0.32f * across);
-            sky.setPixelColor(x, y, Mix(Sky(across), QColor(255, 255, 255), whiteness));
+            const float whiteness = cloud * cloud * (0.5f - 0.32f * leftToRight);
+            sky.setPixelColor(x, y, Mix(Sky(leftToRight), QColor(255, 255, 255), whiteness));
         }
     return sky;
 }
 
 QImage BoardTiles(int scale)
 {
-    QImage board(BoardSize * scale, QImage::Format_RGB32);
+    QImage board(Pixels(BoardSize, WindowLayout::Board.size(), scale), QImage::Format_RGB32);
     QPainter painter(&board);
-    painter.scale(scale, scale);
+    painter.scale(qreal(board.width()) / BoardSize.width(), qreal(board.height()) / BoardSize.height());
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row) {
             const int left = column * BoardSize.width() / 5, right = (column + 1) * BoardSize.width() / 5;

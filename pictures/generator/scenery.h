@@ -4,11 +4,12 @@
 #include <QImage>
 
 // The window's background: a soft cloudy sky, light at the left and dark
-// blue at the right edge; scale times its designed size.
+// blue at the right edge; its designed size at scale 1, and scale times
+// the size the window shows it at above.
 QImage Background(int scale);
 
-// The board: 5 by 5 tiles in two shades of blue, like a chessboard; scale
-// times its designed size.
+// The board: 5 by 5 tiles in two shades of blue, like a chessboard; sized
+// as the background is.
 QImage BoardTiles(int scale);
 
 // The two tile shades, for whatever is drawn on the board.

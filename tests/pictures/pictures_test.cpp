@@ -1,4 +1,5 @@
 #include "color_key.h"
+#include "window_layout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -39,7 +40,8 @@ struct PictureCase {
 };
 
 // The pictures the window shows, at their designed size; each is also drawn
-// at twice the size as name@2x for screens of twice the density.
+// at twice the size as name@2x for screens of twice the density. The
+// scenery's 2× drawing is twice the size the window stretches it to.
 const PictureCase designedCases[] = {
     {"background.jpg", 1047, 462, 0, Role::Scenery, true},
     {"board.bmp", 304, 305, 24, Role::Scenery, true},
@@ -63,11 +65,20 @@ std::string Doubled(const std::string& file)
     return file.substr(0, dot) + "@2x" + file.substr(dot);
 }
 
+QSize DoubledSize(const PictureCase& c)
+{
+    if (c.file == "background.jpg") return WindowLayout::ShownClient * 2;
+    if (c.file == "board.bmp") return WindowLayout::Board.size() * 2;
+    return QSize(c.width, c.height) * 2;
+}
+
 std::vector<PictureCase> PictureCases()
 {
     std::vector<PictureCase> cases(std::begin(designedCases), std::end(designedCases));
-    for (const PictureCase& c : designedCases)
-        cases.push_back({Doubled(c.file), 2 * c.width, 2 * c.height, c.bitmapDepth, c.role, c.embedded});
+    for (const PictureCase& c : designedCases) {
+        const QSize doubled = DoubledSize(c);
+        cases.push_back({Doubled(c.file), doubled.width(), doubled.height(), c.bitmapDepth, c.role, c.embedded});
+    }
     // The window's icon is the 256 one; the others are for the desktop.
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
         cases.push_back({"icon-" + std::to_string(size) + ".png", size, size, 0, Role::Icon, size == 32 || size == 256});
@@ -183,7 +194,7 @@ TEST(Pictures, EachDoubledPictureIsTheSameDrawing)
         SCOPED_TRACE(c.file);
         const QImage designed = WithWhiteTransparent(Load(KUBRIN_PICTURES_DIR "/" + c.file));
         const QImage doubled = WithWhiteTransparent(Load(KUBRIN_PICTURES_DIR "/" + Doubled(c.file)));
-        ASSERT_EQ(doubled.size(), designed.size() * 2);
+        ASSERT_EQ(doubled.size(), DoubledSize(c));
         const QImage reduced = doubled.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(MeanDifference(reduced, designed), 6.0);
     }
