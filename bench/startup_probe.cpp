@@ -3,21 +3,20 @@
 // runs:  kubrin_startup_probe RUNS PROGRAM...
 // A PROGRAM may start with settings of its environment, as env(1) takes
 // them: "QT_SCALE_FACTOR=2 build/game/kubrin".
-// Prints the median time, processor time (all its threads, from
-// /proc/PID/task/*/schedstat: on a shared machine it is less disturbed by
-// waiting for a core) and memory of each program, and their ratios to the
-// first program's.
+// Prints the median time, processor time (all its threads: on a shared
+// machine it is less disturbed by waiting for a core) and memory of each
+// program, and their ratios to the first program's.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,17 +28,13 @@ struct Sample {
     long residentKilobytes;
 };
 
+// All its threads, those that have already ended included.
 double ProcessorMilliseconds(pid_t pid)
 {
-    double nanoseconds = 0;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        double onCore = 0;
-        if (schedstat >> onCore) nanoseconds += onCore;
-    }
-    return nanoseconds / 1e6;
+    clockid_t clock;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 long ResidentKilobytes(pid_t pid)

@@ -6,18 +6,37 @@ namespace {
 
 QImage Embedded(const QString& file) { return QImage(QStringLiteral(":/pictures/") + file); }
 
-QString DoubledFile(const QString& file)
+QImage EmbeddedDoubled(const QString& file, PictureControl::White white)
 {
     const qsizetype dot = file.lastIndexOf('.');
-    return file.left(dot) + "@2x" + file.mid(dot);
+    QImage doubled = PictureControl::Prepared(Embedded(file.left(dot) + "@2x" + file.mid(dot)), white);
+    doubled.setDevicePixelRatio(2);
+    return doubled;
+}
+
+// The decoded picture, or the one being decoded once it is done.
+void Collect(QImage& picture, std::future<QImage>& decoding)
+{
+    if (picture.isNull() && decoding.valid()) picture = decoding.get();
 }
 
 } // namespace
 
 OwnPicture::OwnPicture(const QString& file, PictureControl::White white) : file_(file), white_(white) {}
 
+void OwnPicture::DecodeAhead(qreal ratio)
+{
+    if (ratio > 1) {
+        if (doubled_.isNull() && !decodingDoubled_.valid())
+            decodingDoubled_ = std::async(std::launch::async, EmbeddedDoubled, file_, white_);
+    } else if (single_.isNull() && !decodingSingle_.valid()) {
+        decodingSingle_ = std::async(std::launch::async, Embedded, file_);
+    }
+}
+
 const QImage& OwnPicture::Single()
 {
+    Collect(single_, decodingSingle_);
     if (single_.isNull()) single_ = Embedded(file_);
     return single_;
 }
@@ -26,10 +45,8 @@ bool OwnPicture::Is(const QImage& picture) { return PictureControl::SameBytes(pi
 
 const QImage& OwnPicture::Doubled()
 {
-    if (doubled_.isNull()) {
-        doubled_ = PictureControl::Prepared(Embedded(DoubledFile(file_)), white_);
-        doubled_.setDevicePixelRatio(2);
-    }
+    Collect(doubled_, decodingDoubled_);
+    if (doubled_.isNull()) doubled_ = EmbeddedDoubled(file_, white_);
     return doubled_;
 }
 

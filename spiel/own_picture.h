@@ -5,14 +5,20 @@
 #include <QImage>
 #include <QString>
 
+#include <future>
+
 // One of the game's own pictures, embedded at its designed size and, as
-// name@2x, drawn at twice that size. Each is decoded the first time a
-// control needs it, once for every control showing it, so a screen at 1×
+// name@2x, drawn at twice that size. Each is decoded once for every control
+// showing it, and only at the density a screen needs, so a screen at 1×
 // never decodes the 2× drawing.
 class OwnPicture {
 public:
     // file: the embedded picture's name, such as "circle.bmp".
     OwnPicture(const QString& file, PictureControl::White white);
+
+    // Starts decoding the drawing a screen of ratio needs on another
+    // thread while the window is built; its first use waits for it.
+    void DecodeAhead(qreal ratio);
 
     // At its designed size, as decoded.
     const QImage& Single();
@@ -30,6 +36,8 @@ public:
 private:
     QString file_;
     PictureControl::White white_;
+    std::future<QImage> decodingSingle_;
+    std::future<QImage> decodingDoubled_;
     QImage single_;
     QImage doubled_;
     QImage atRatio_;

@@ -72,15 +72,20 @@ void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
     update();
 }
 
-// Pictures are made ready here, before the window first shows, for the
-// screen's ratio now; a window moved to a screen of another ratio makes
-// them anew when it paints there.
+// Pictures are made ready from here on, before the window first shows, for
+// the screen's ratio now; a window moved to a screen of another ratio makes
+// them anew when it paints there. The scenery, by far the largest, is
+// decoded on another thread while the window is built; a sprite decodes in
+// about the time a thread takes to start.
 void PictureControl::SetPicture(OwnPicture& own)
 {
     source_ = QImage();
     own_ = &own;
     picture_ = QImage();
-    PictureAt(devicePixelRatio());
+    if (white_ == White::Opaque)
+        own.DecodeAhead(devicePixelRatio());
+    else
+        PictureAt(devicePixelRatio());
     shown_ = QImage();
     update();
 }
