@@ -7,15 +7,15 @@ idle_seconds=${1:-30}
 
 bash scripts/build.sh >/dev/null
 
-number=$((200 + RANDOM % 300))
-while [[ -e /tmp/.X11-unix/X$number ]]; do number=$((number + 1)); done
-export DISPLAY=:$number
+# Xvfb picks a free display itself and says which once it is ready.
+display_file=$(mktemp)
 # Room for the window at twice the density (1544 by 924).
-Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 game=
-trap 'kill $xvfb ${game:+$game} 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
+trap 'kill $xvfb ${game:+$game} 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$display_file")
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 echo

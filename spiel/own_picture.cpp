@@ -14,29 +14,18 @@ QImage EmbeddedDoubled(const QString& file, PictureControl::White white)
     return doubled;
 }
 
-// The decoded picture, or the one being decoded once it is done.
-void Collect(QImage& picture, std::future<QImage>& decoding)
-{
-    if (picture.isNull() && decoding.valid()) picture = decoding.get();
-}
-
 } // namespace
 
 OwnPicture::OwnPicture(const QString& file, PictureControl::White white) : file_(file), white_(white) {}
 
-void OwnPicture::DecodeAhead(qreal ratio)
+void OwnPicture::DecodeDoubledAhead()
 {
-    if (ratio > 1) {
-        if (doubled_.isNull() && !decodingDoubled_.valid())
-            decodingDoubled_ = std::async(std::launch::async, EmbeddedDoubled, file_, white_);
-    } else if (single_.isNull() && !decodingSingle_.valid()) {
-        decodingSingle_ = std::async(std::launch::async, Embedded, file_);
-    }
+    if (doubled_.isNull() && !decoding_.valid())
+        decoding_ = std::async(std::launch::async, EmbeddedDoubled, file_, white_);
 }
 
 const QImage& OwnPicture::Single()
 {
-    Collect(single_, decodingSingle_);
     if (single_.isNull()) single_ = Embedded(file_);
     return single_;
 }
@@ -45,8 +34,7 @@ bool OwnPicture::Is(const QImage& picture) { return PictureControl::SameBytes(pi
 
 const QImage& OwnPicture::Doubled()
 {
-    Collect(doubled_, decodingDoubled_);
-    if (doubled_.isNull()) doubled_ = EmbeddedDoubled(file_, white_);
+    if (doubled_.isNull()) doubled_ = decoding_.valid() ? decoding_.get() : EmbeddedDoubled(file_, white_);
     return doubled_;
 }
 

@@ -8,17 +8,17 @@
 #include <future>
 
 // One of the game's own pictures, embedded at its designed size and, as
-// name@2x, drawn at twice that size. Each is decoded once for every control
-// showing it, and only at the density a screen needs, so a screen at 1×
-// never decodes the 2× drawing.
+// name@2x, drawn for screens of twice the density. Each is decoded once for
+// every control showing it, and only at the density a screen needs, so a
+// screen at 1× never decodes the 2× drawing.
 class OwnPicture {
 public:
     // file: the embedded picture's name, such as "circle.bmp".
     OwnPicture(const QString& file, PictureControl::White white);
 
-    // Starts decoding the drawing a screen of ratio needs on another
-    // thread while the window is built; its first use waits for it.
-    void DecodeAhead(qreal ratio);
+    // Starts decoding the 2× drawing on another thread while the window is
+    // built; its first use waits for it.
+    void DecodeDoubledAhead();
 
     // At its designed size, as decoded.
     const QImage& Single();
@@ -36,8 +36,7 @@ public:
 private:
     QString file_;
     PictureControl::White white_;
-    std::future<QImage> decodingSingle_;
-    std::future<QImage> decodingDoubled_;
+    std::future<QImage> decoding_;  // the 2× drawing, decoded ahead
     QImage single_;
     QImage doubled_;
     QImage atRatio_;

@@ -72,20 +72,22 @@ void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
     update();
 }
 
-// Pictures are made ready from here on, before the window first shows, for
-// the screen's ratio now; a window moved to a screen of another ratio makes
-// them anew when it paints there. The scenery, by far the largest, is
-// decoded on another thread while the window is built; a sprite decodes in
-// about the time a thread takes to start.
+// Pictures are made ready here, before the window first shows, for the
+// screen's ratio now; a window moved to a screen of another ratio makes
+// them anew when it paints there. Above 1× the scenery, by far the largest,
+// is decoded on another thread while the window is built; a sprite decodes
+// in about the time a thread takes to start, and at 1× the scenery too
+// little to pay for the thread's memory.
 void PictureControl::SetPicture(OwnPicture& own)
 {
     source_ = QImage();
     own_ = &own;
     picture_ = QImage();
-    if (white_ == White::Opaque)
-        own.DecodeAhead(devicePixelRatio());
+    const qreal ratio = devicePixelRatio();
+    if (white_ == White::Opaque && ratio > 1)
+        own.DecodeDoubledAhead();
     else
-        PictureAt(devicePixelRatio());
+        PictureAt(ratio);
     shown_ = QImage();
     update();
 }
