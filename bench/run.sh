@@ -15,6 +15,7 @@ xvfb=$!
 game=
 trap 'kill $xvfb ${game:+$game} 2>/dev/null || true; rm -f "$display_file"' EXIT
 for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$display_file")
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
