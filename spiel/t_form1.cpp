@@ -167,6 +167,10 @@ void TForm1::CreateControls()
     levelwahl->setObjectName("levelwahl");
     levelwahl->setEditable(true);
     levelwahl->setInsertPolicy(QComboBox::NoInsert);  // the list holds "1" to "12", whatever is typed
+    // The box's own completer, once a key's change has been handled, writes
+    // the text again and drops the selection the game set for the next key
+    // to replace; among "1" to "12" it never completes anything anyway.
+    levelwahl->setCompleter(nullptr);
     for (int level = 1; level <= 12; ++level) levelwahl->addItem(QString::number(level));
     levelwahl->setFont(ComicFont(16, true));
     QPalette choicePalette = levelwahl->palette();
