@@ -100,8 +100,9 @@ std::optional<std::vector<Cell>> Solve(const Board& start, int depth)
 
 TEST_F(Play, LevelPlayedToCompletionByClicks)
 {
-    // Most deals of level 1 are three clicks or fewer from done; a dealer
-    // that never deals one ends the search, not the test's time.
+    // A deal three clicks or fewer from done is among the first hundred
+    // seeds; should the dealer never deal one, the search ends, not the
+    // test's time.
     std::optional<std::vector<Cell>> clicks;
     for (std::uint32_t seed = 0; (!clicks || clicks->empty()) && seed < 100; ++seed) {
         StartLevel(1, seed);
