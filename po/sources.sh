@@ -1,8 +1,8 @@
 # The sources whose texts make up the catalog template; shared by
 # update-pot.sh and check.sh so the two can not disagree.
 pot_sources() {
-  (cd "$1" && git ls-files -- 'texts/*.cpp' 'texts/*.h' 'spiel/*.cpp' 'spiel/*.h' 2>/dev/null ||
-    find texts spiel -name '*.cpp' -o -name '*.h') | sort
+  (cd "$1" && git ls-files -- 'texts/*.cpp' 'texts/*.h' 'spiel/*.cpp' 'spiel/*.h' 'platform/*.cpp' 'platform/*.h' 'app/*.cpp' 2>/dev/null ||
+    find texts spiel platform app -name '*.cpp' -o -name '*.h') | sort
 }
 
 # The desktop entry, the metainfo and the help page, translated from the
