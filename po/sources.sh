@@ -12,10 +12,10 @@ metainfo=desktop/io.github.kubrin.Kubrin.metainfo.xml
 help_page=help/kubrin.html
 help_rules=help/kubrin.its
 
-# make_pot SOURCE_ROOT OUTPUT
+# make_pot SOURCE_ROOT OUTPUT [--add-location]
 make_pot() {
-  local root=$1 output=$2
-  local common=(--no-location --sort-output --no-wrap --package-name=kubrin
+  local root=$1 output=$2 where=${3:---no-location}
+  local common=("$where" --sort-output --no-wrap --package-name=kubrin
                 --copyright-holder="the Kubrin developers" --output="$output")
   (cd "$root" &&
     pot_sources "$root" | xgettext "${common[@]}" --files-from=- \
