@@ -38,5 +38,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/pictures/icon.svg DESTINATION ${CMAKE_INSTAL
 # there, and the pictures the game wrote beside its program.
 add_custom_target(uninstall
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
-            -DPROGRAM_DIR=${KUBRIN_INSTALL_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+            -DPROGRAM_DIR=${KUBRIN_INSTALL_DIR} "-DPIECE_FILES=${KUBRIN_PIECE_FILES}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
     VERBATIM)

@@ -1,6 +1,7 @@
 # Removes every file of an install manifest, then the picture folder the game
 # wrote beside its program, then the folders left empty.
-#   cmake -DMANIFEST=<build>/install_manifest.txt -DPROGRAM_DIR=<folder below the prefix> -P uninstall.cmake
+#   cmake -DMANIFEST=<build>/install_manifest.txt -DPROGRAM_DIR=<folder below the prefix>
+#         -DPIECE_FILES=<the piece pictures' file names> -P uninstall.cmake
 if(NOT EXISTS ${MANIFEST})
     message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (run cmake --install first)")
 endif()
@@ -17,8 +18,8 @@ foreach(file ${files})
     # and the prefix, above which nothing is touched.
     if(file MATCHES "^(.*)/${PROGRAM_DIR}/kubrin$")
         set(prefix ${CMAKE_MATCH_1})
-        foreach(picture Kreis Dreieck Rechteck Leer)
-            file(REMOVE ${folder}/bmp/${picture}.bmp)
+        foreach(picture ${PIECE_FILES})
+            file(REMOVE ${folder}/bmp/${picture})
         endforeach()
         list(APPEND folders ${folder}/bmp)
     endif()

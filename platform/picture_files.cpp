@@ -20,6 +20,8 @@ namespace {
 
 } // namespace
 
+PicturePaths::PicturePaths() : paths_{KUBRIN_PIECE_FILES} {}
+
 void PicturePaths::MakeFull(const std::string& folder)
 {
     for (std::string& path : paths_) path = folder + path;

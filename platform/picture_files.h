@@ -15,11 +15,12 @@
 // file name behind a separator and is made full once the folder is known.
 class PicturePaths {
 public:
+    PicturePaths();
     const std::string& Of(PieceKind kind) const { return paths_[static_cast<int>(kind)]; }
     void MakeFull(const std::string& folder);
 
 private:
-    std::array<std::string, PieceKindCount> paths_{"/Leer.bmp", "/Dreieck.bmp", "/Rechteck.bmp", "/Kreis.bmp"};
+    std::array<std::string, PieceKindCount> paths_;
 };
 
 // The picture embedded in the program for each kind, and its file's name.
