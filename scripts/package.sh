@@ -30,7 +30,7 @@ build() {  # build <what> <folder> <command...>
   fi
 }
 build "the source package" "$scratch" dpkg-source -I -b kubrin
-build "dpkg-buildpackage" "$scratch/kubrin" dpkg-buildpackage -us -uc -b
+build "dpkg-buildpackage" "$scratch/kubrin" dpkg-buildpackage -us -uc -b -J
 
 mkdir -p dist
 rm -f dist/kubrin_* dist/kubrin-dbgsym_*
