@@ -42,6 +42,8 @@ fi
 git clone --quiet --no-hardlinks . "$root/src/kubrin"
 chown -R 65534:65534 "$root/src/kubrin"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A root thrown away after the test need not be safe from a power cut.
+echo force-unsafe-io > "$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 mount_into /proc /proc
 mount_into /dev /dev
 mount_into "$archives" /var/cache/apt/archives
@@ -58,17 +60,18 @@ said=$(in_root setpriv --reuid=65534 --regid=65534 --clear-groups \
 check "without root, the script names the build dependencies" grep -q 'build-essential.*qt6-base-dev' <<<"$said"
 check "without root, it says to run it again" grep -q 'Then run .*install-deps.sh test again' <<<"$said"
 
+started=$SECONDS
 if ! in_root bash /src/kubrin/scripts/install-deps.sh test >"$scratch/install.log" 2>&1; then
   tail -n 40 "$scratch/install.log"
   echo "FAILED: install-deps.sh test in the fresh root" >&2
   exit 1
 fi
-echo "ok: install-deps.sh test in the fresh root ($(grep -c '^Setting up ' "$scratch/install.log") packages set up)"
+echo "ok: install-deps.sh test in the fresh root ($(grep -c '^Setting up ' "$scratch/install.log") packages set up, in $((SECONDS - started)) s)"
 check "dpkg-checkbuilddeps is satisfied" in_root bash -c 'cd /src/kubrin && dpkg-checkbuilddeps'
 check "running install-deps.sh again installs nothing" \
   bash -c "[[ -z \$(chroot '$root' bash /src/kubrin/scripts/install-deps.sh test 2>&1) ]]"
 check "the project configures" in_root setpriv --reuid=65534 --regid=65534 --clear-groups \
   env HOME=/tmp bash -c 'cmake -S /src/kubrin -B /tmp/build -G Ninja -DKUBRIN_WERROR=ON >/tmp/configure.log 2>&1 || { tail -n 30 /tmp/configure.log; false; }'
 
-echo "fresh-root test: $failures failed"
+echo "fresh-root test: $failures failed, in $SECONDS s"
 [[ $failures -eq 0 ]]

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 source tests/package/built.sh
 purge() {
   local leftover
-  leftover=$(dpkg-query -W -f='${Package} ${Status}\n' kubrin autopkgtest-satdep 2>/dev/null | awk '/installed/ {print $1}')
+  leftover=$(dpkg-query -W -f='${Package} ${Status}\n' kubrin autopkgtest-satdep 2>/dev/null | awk '/ installed$/ {print $1}' || true)
   if [[ -n $leftover ]]; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $leftover >/dev/null
   fi

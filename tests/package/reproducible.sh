@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 source tests/package/built.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-dpkg-source -x "$dsc" "$scratch/source" >/dev/null
+dpkg-source -x "$dsc" "$scratch/source" >/dev/null 2>&1
 
 failures=0
 check() {  # check <what> <command...>
