@@ -24,7 +24,7 @@ test=(
   qt6-svg-dev qt6-wayland
   xvfb xauth xdotool imagemagick weston
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  desktop-file-utils appstream appstream-compose libxml2-utils
+  desktop-file-utils appstream appstream-compose libxml2-utils python3
   debootstrap autopkgtest piuparts reprotest diffoscope-minimal disorderfs faketime
 )
 

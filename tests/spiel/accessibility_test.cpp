@@ -135,7 +135,7 @@ TEST_F(Accessible, NamesSpeakTheUsersLanguage)
     EXPECT_EQ(Name("ImageU3"), "Spalte 4 nach unten drehen");
     EXPECT_EQ(Name("ImageLO"), "Die Hauptdiagonale nach links oben drehen");
     EXPECT_EQ(Name("Image23"), "Zeile 3, Spalte 4: leer");
-    EXPECT_EQ(Name("ImageRaster"), "Spielfeld");
+    EXPECT_EQ(Name("ImageRaster"), "Spielbrett");
     EXPECT_EQ(LevelBoxName(), "Level");
     ::unsetenv("LANGUAGE");
     UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");

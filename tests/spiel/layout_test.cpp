@@ -176,7 +176,7 @@ TEST_F(InGerman, EveryLabelIsTheSizeOfItsTranslatedText)
     SpeakGerman(KUBRIN_GAME_LOCALE);
     Open();
     Click("Start");
-    ASSERT_EQ(Find<QLabel>("Label1")->text().toStdString(), "Erlaubte Richtungen : ");
+    ASSERT_EQ(Find<QLabel>("Label1")->text().toStdString(), "Erlaubte Richtungen: ");
     for (QLabel* label : window->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
