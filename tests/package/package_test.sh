@@ -16,8 +16,13 @@ timed() {  # timed <what> <command...>: runs it, then prints its verdict and tim
   else echo "== $what: FAILED in $((SECONDS - start)) s" >&2; failures=$((failures + 1)); fi
 }
 symbols_split() {
-  dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' &&
-    ! dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/games/kubrin/kubrin | readelf -S /dev/stdin | grep -q '\.debug_info'
+  local program listing sections
+  program=$(mktemp)
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/games/kubrin/kubrin > "$program"
+  sections=$(readelf -S "$program"); rm -f "$program"
+  listing=$(dpkg-deb -c "$dbgsym")
+  grep -q '/usr/lib/debug/.build-id/.*\.debug$' <<<"$listing" && grep -q '\.text' <<<"$sections" &&
+    ! grep -q '\.debug_info' <<<"$sections"
 }
 
 timed "the packages, built (scripts/package.sh)" bash scripts/package.sh
