@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package checks: sets version, deb, dbgsym and dsc to the
 # packages of the committed tree in dist/, built first when missing.
 version=$(cmake -DSOURCE_DIR=. -P cmake/version.cmake)
