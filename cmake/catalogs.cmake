@@ -30,19 +30,27 @@ function(kubrin_help_page)
     target_sources(${ARG_TARGET} PRIVATE ${ARG_OUTPUT})
 endfunction()
 
-# kubrin_translated_file(TARGET target MODE desktop|xml TEMPLATE file PO_DIR dir OUTPUT file)
+# kubrin_translated_file(TARGET target MODE desktop|xml TEMPLATE file PO_DIR dir OUTPUT file [LANGUAGES])
 # Writes the template with the translations of every language in
-# <dir>/LINGUAS added, by msgfmt itself.
+# <dir>/LINGUAS added, by msgfmt itself. LANGUAGES: a metainfo, which also
+# lists the languages with how much of each is translated.
 function(kubrin_translated_file)
-    cmake_parse_arguments(ARG "" "TARGET;MODE;TEMPLATE;PO_DIR;OUTPUT" "" ${ARGN})
+    cmake_parse_arguments(ARG "LANGUAGES" "TARGET;MODE;TEMPLATE;PO_DIR;OUTPUT" "" ${ARGN})
     file(STRINGS ${ARG_PO_DIR}/LINGUAS languages REGEX "^[^#]")
     list(TRANSFORM languages PREPEND ${ARG_PO_DIR}/ OUTPUT_VARIABLE catalogs)
     list(TRANSFORM catalogs APPEND .po)
     get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
+    set(languages_step)
+    if(ARG_LANGUAGES)
+        set(script ${PROJECT_SOURCE_DIR}/cmake/metainfo_languages.cmake)
+        set(languages_step COMMAND ${CMAKE_COMMAND} -DMSGFMT=${MSGFMT_EXECUTABLE} -DPO_DIR=${ARG_PO_DIR}
+                                   -DFILE=${ARG_OUTPUT} -P ${script})
+    endif()
     add_custom_command(OUTPUT ${ARG_OUTPUT}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${MSGFMT_EXECUTABLE} --${ARG_MODE} --template=${ARG_TEMPLATE} -d ${ARG_PO_DIR} --output-file=${ARG_OUTPUT}
-        DEPENDS ${ARG_TEMPLATE} ${ARG_PO_DIR}/LINGUAS ${catalogs}
+        ${languages_step}
+        DEPENDS ${ARG_TEMPLATE} ${ARG_PO_DIR}/LINGUAS ${catalogs} ${script}
         VERBATIM)
     target_sources(${ARG_TARGET} PRIVATE ${ARG_OUTPUT})
 endfunction()

@@ -11,11 +11,15 @@ execute_process(COMMAND git rev-list --count HEAD
                 WORKING_DIRECTORY ${SOURCE_DIR}
                 OUTPUT_VARIABLE commits OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE failed ERROR_QUIET)
-# A tree without its history (an unpacked archive) has build number 0.
-if(failed OR NOT commits MATCHES "^[0-9]+$")
-    set(commits 0)
+if(NOT failed AND commits MATCHES "^[0-9]+$")
+    set(KUBRIN_FILE_VERSION ${KUBRIN_RELEASE}.${commits})
+elseif(EXISTS ${SOURCE_DIR}/cmake/version.txt)
+    # A source package has no history: scripts/package.sh wrote its version here.
+    file(STRINGS ${SOURCE_DIR}/cmake/version.txt KUBRIN_FILE_VERSION LIMIT_COUNT 1)
+else()
+    # Any other tree without its history (an unpacked archive) has build number 0.
+    set(KUBRIN_FILE_VERSION ${KUBRIN_RELEASE}.0)
 endif()
-set(KUBRIN_FILE_VERSION ${KUBRIN_RELEASE}.${commits})
 
 if(DEFINED OUTPUT)
     configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -1,55 +1,79 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a task needs, only those missing, so
-# running it again costs nothing.
-#   install-deps.sh play   building and playing the game
-#   install-deps.sh package   that, and Debian's tools to build the package
-#   install-deps.sh test   all of it, and everything the tests need
+# running it again costs nothing. Building needs debian/control's
+# Build-Depends (and build-essential, which Debian implies); beside them:
+#   install-deps.sh play      what playing needs
+#   install-deps.sh package   that, and lintian to check the package
+#   install-deps.sh test      all of it, and everything the tests need
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 play=(
-  cmake ninja-build g++ pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  gettext itstool libxml2-utils
+  ninja-build
   fonts-comic-neue fonts-dejavu-core
   xdg-utils
 )
 package=(
   "${play[@]}"
-  debhelper dpkg-dev lintian
+  lintian
 )
 test=(
   "${package[@]}"
-  clang libclang-rt-14-dev libxcb1-dev
+  clang libclang-rt-14-dev libxcb1-dev pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-svg-dev
-  xvfb xdotool imagemagick
+  qt6-svg-dev qt6-wayland
+  xvfb xauth xdotool imagemagick weston
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
-  python3
+  desktop-file-utils appstream appstream-compose libxml2-utils python3
+  debootstrap autopkgtest piuparts reprotest diffoscope-minimal disorderfs faketime
 )
 
 case ${1:-} in
-  play) packages=("${play[@]}") ;;
-  package) packages=("${package[@]}") ;;
-  test) packages=("${test[@]}") ;;
+  play) extras=("${play[@]}") ;;
+  package) extras=("${package[@]}") ;;
+  test) extras=("${test[@]}") ;;
   *) echo "usage: $0 play|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
-for package in "${packages[@]}"; do
+for package in "${extras[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# dpkg-checkbuilddeps comes with build-essential, so its absence is a miss too.
+build_deps_met=false
+if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps debian/control 2>/dev/null; then
+  build_deps_met=true
+fi
+[[ $build_deps_met == true && ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
   if ! command -v sudo >/dev/null; then
-    echo "Missing Debian packages: ${missing[*]}; as root, run: apt-get install ${missing[*]}" >&2
+    commands=()
+    if [[ $build_deps_met == false ]]; then
+      build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://; /^[^ ]/d; p}' debian/control |
+                        tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep . | tr '\n' ' ')
+      echo "Missing Debian packages to build with: build-essential ${build_depends}(debian/control)" >&2
+      commands+=("apt-get build-dep $PWD")
+    fi
+    if [[ ${#missing[@]} -gt 0 ]]; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      commands+=("apt-get install --no-install-recommends ${missing[*]}")
+    fi
+    echo "As root, run: apt-get update && $(printf '%s && ' "${commands[@]}" | sed 's/ && $//')" >&2
+    echo "Then run $0 ${1} again." >&2
     exit 1
   fi
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+export DEBIAN_FRONTEND=noninteractive
+if [[ $build_deps_met == false ]]; then
+  echo "Installing the build dependencies from debian/control"
+  "${sudo[@]}" apt-get build-dep -y -q --no-install-recommends "$PWD"
+fi
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

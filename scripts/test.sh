@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs every test: a bounded fuzz run
 # of the level choice (clang, libFuzzer), the whole suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite of
-# the ordinary build, which is also the one scripts/play.sh starts, and the
-# Debian package installed and played for real.
+# the ordinary build, which is also the one scripts/play.sh starts (on X and
+# on Wayland), the set-up on a fresh Debian 12 root, and the Debian package:
+# its installed-package tests, piuparts, reproducibility and source package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +27,7 @@ ctest --test-dir build-sanitized --output-on-failure
 
 ctest --test-dir build --output-on-failure
 
-# The Debian package, built, installed, played as nobody and purged (as root).
+# As root: the set-up on a fresh Debian 12, and the Debian package built once
+# and checked as a distribution would.
+bash tests/fresh-root/fresh_root_test.sh
 bash tests/package/package_test.sh

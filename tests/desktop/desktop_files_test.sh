@@ -26,7 +26,10 @@ unexpected=$(grep -E '^[EWIP]: ' <<<"$output" |
 
 value() { xmllint --xpath "$1" "$metainfo"; }
 [[ $(value 'string(/component/project_license)') == MIT ]] || fail "the project license is not MIT"
-[[ $(value 'string(/component/translation[@type="gettext"])') == default ]] || fail "no gettext translation domain"
+# The catalogs are the game's own, not in /usr/share/locale: the metainfo
+# itself names the languages, each with a share of its texts translated.
+[[ $(value 'count(/component/translation)') == 0 ]] || fail "a <translation> points software centres at catalogs that are not there"
+[[ $(value 'count(/component/languages/lang)') == $# ]] || fail "<languages> does not list the $# shipped languages"
 [[ -n $(value 'string(/component/developer/@id)') ]] || fail "no developer id"
 [[ $(value 'count(/component/releases/release/description/p)') -ge 1 ]] || fail "no release notes"
 
@@ -43,6 +46,8 @@ for language; do
   done
   [[ $(value "string(/component/summary[@xml:lang='$language'])") == "$comment" ]] ||
     fail "the metainfo's summary and the desktop entry's comment differ in $language"
+  percentage=$(value "string(/component/languages/lang[text()='$language']/@percentage)")
+  [[ $percentage =~ ^[0-9]+$ && $percentage -ge 1 && $percentage -le 100 ]] || fail "no share translated for $language: '$percentage'"
   [[ $(value "count(//description/p[@xml:lang='$language'])") == "$paragraphs" ]] ||
     fail "the description or the release notes are not all in $language"
 done

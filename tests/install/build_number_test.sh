@@ -28,4 +28,7 @@ grep -qF "\"$release.3\"" "$scratch/record.cpp" || { echo "record kept a stale b
 [[ $(cmake -DSOURCE_DIR="$tree" -P "$source/cmake/version.cmake") == "$release.3" ]] || { echo "printed version differs" >&2; exit 1; }
 rm -rf "$tree/.git"
 [[ $(cmake -DSOURCE_DIR="$tree" -P "$source/cmake/version.cmake") == "$release.0" ]] || { echo "tree without history" >&2; exit 1; }
+mkdir -p "$tree/cmake" && echo "$release.3" > "$tree/cmake/version.txt"
+[[ $(cmake -DSOURCE_DIR="$tree" -P "$source/cmake/version.cmake") == "$release.3" ]] ||
+  { echo "a source package does not keep the version written into it" >&2; exit 1; }
 echo "build number follows the commits"
