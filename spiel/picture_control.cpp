@@ -74,20 +74,13 @@ void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
 
 // Pictures are made ready here, before the window first shows, for the
 // screen's ratio now; a window moved to a screen of another ratio makes
-// them anew when it paints there. Above 1× the scenery, by far the largest,
-// is decoded on another thread while the window is built; a sprite decodes
-// in about the time a thread takes to start, and at 1× the scenery too
-// little to pay for the thread's memory.
+// them anew when it paints there.
 void PictureControl::SetPicture(OwnPicture& own)
 {
     source_ = QImage();
     own_ = &own;
     picture_ = QImage();
-    const qreal ratio = devicePixelRatio();
-    if (white_ == White::Opaque && ratio > 1)
-        own.DecodeDoubledAhead();
-    else
-        PictureAt(ratio);
+    PictureAt(devicePixelRatio());
     shown_ = QImage();
     update();
 }

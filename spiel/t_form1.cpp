@@ -75,17 +75,21 @@ TForm1::TForm1(Options options)
     SetColour(this, QPalette::Window, QColor(192, 220, 192));
     resize(Layout::DesignedClient);
     for (PieceKind kind : {PieceKind::Empty, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Circle})
-        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind), true);
+        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind));
     CreateControls();
     FormCreate();
 }
 
 TForm1::TForm1() : TForm1(Options{}) {}
 
-OwnPicture& TForm1::Own(const QString& file, bool sprite)
+OwnPicture& TForm1::Own(const QString& file)
 {
-    const auto white = sprite ? PictureControl::White::Transparent : PictureControl::White::Opaque;
-    return ownPictures_.try_emplace(file, file, white).first->second;
+    return ownPictures_.try_emplace(file, file, PictureControl::White::Transparent).first->second;
+}
+
+OwnPicture& TForm1::Scenery(const QString& file, QSize shown)
+{
+    return ownPictures_.try_emplace(file, file, shown).first->second;
 }
 
 TForm1::~TForm1() = default;
@@ -95,11 +99,11 @@ void TForm1::CreateControls()
     using Fit = PictureControl::Fit;
     using White = PictureControl::White;
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
-    ImageBackground->SetPicture(Own("background.jpg", false));
+    ImageBackground->SetPicture(Scenery("background.rgb32", Layout::ShownClient));
 
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
-        control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
+        control->SetPicture(Own(arrow.picture));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
         control->setFocusPolicy(Qt::TabFocus);
@@ -125,7 +129,7 @@ void TForm1::CreateControls()
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
-    ImageRaster->SetPicture(Own("board.bmp", false));
+    ImageRaster->SetPicture(Scenery("board.rgb32", Layout::Board.size()));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
     for (int row = 0; row < Board::Size; ++row)
