@@ -26,9 +26,10 @@ ratio() {
     { match($0, /start +[0-9.]+ ms/); ms[NR] = substr($0, RSTART + 6, RLENGTH - 9) + 0
       match($0, /cpu +[0-9.]+ ms/); cpu[NR] = substr($0, RSTART + 4, RLENGTH - 7) + 0
       match($0, /faults +[0-9]+/); faults[NR] = substr($0, RSTART + 7, RLENGTH - 7) + 0
-      match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0 }
-    END { printf "%-32s time %.2f x, cpu %.2f x, minor faults %.2f x, memory %.2f x\n", what,
-                 ms[a] / ms[b], cpu[a] / cpu[b], faults[a] / faults[b], kb[a] / kb[b] }' "$4"
+      match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0
+      match($0, /settled +[0-9]+ kB/); later[NR] = substr($0, RSTART + 8, RLENGTH - 11) + 0 }
+    END { printf "%-32s time %.2f x, cpu %.2f x, minor faults %.2f x, memory %.2f x (%.2f x 0.4 s later)\n", what,
+                 ms[a] / ms[b], cpu[a] / cpu[b], faults[a] / faults[b], kb[a] / kb[b], later[a] / later[b] }' "$4"
 }
 
 echo "== Start-up to the first shown window, medians of 15 alternating runs"

@@ -6,6 +6,8 @@
 // Prints the median time, processor time (all its threads: on a shared
 // machine it is less disturbed by waiting for a core), minor page faults
 // and memory of each program, and their ratios to the first program's.
+// Memory is read at the first show and again 0.4 s later, once the window
+// has painted: a program may leave work for its first paint.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ struct Sample {
     double processorMilliseconds;
     long minorFaults;
     long residentKilobytes;
+    long settledKilobytes;  // 0.4 s later
 };
 
 // All its threads, those that have already ended included.
@@ -100,6 +103,8 @@ bool Measure(xcb_connection_t* connection, const Program& program, Sample& sampl
     sample.residentKilobytes = ResidentKilobytes(child);
     sample.minorFaults = MinorFaults(child);
     sample.processorMilliseconds = ProcessorMilliseconds(child);
+    usleep(400'000);
+    sample.settledKilobytes = ResidentKilobytes(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     return true;
@@ -143,26 +148,29 @@ int main(int argc, char** argv)
         }
 
     std::vector<double> times, processor;
-    std::vector<long> faults, memory;
+    std::vector<long> faults, memory, settled;
     for (const auto& runsOfOne : samples) {
         std::vector<double> ms, cpu;
-        std::vector<long> minor, kb;
+        std::vector<long> minor, kb, later;
         for (const Sample& s : runsOfOne) {
             ms.push_back(s.milliseconds);
             cpu.push_back(s.processorMilliseconds);
             minor.push_back(s.minorFaults);
             kb.push_back(s.residentKilobytes);
+            later.push_back(s.settledKilobytes);
         }
         times.push_back(Median(ms));
         processor.push_back(Median(cpu));
         faults.push_back(Median(minor));
         memory.push_back(Median(kb));
+        settled.push_back(Median(later));
     }
     for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  faults %6ld  resident %7ld kB  ratio to first: time "
-                    "%.2f, cpu %.2f, faults %.2f, memory %.2f\n",
-                    names[p], times[p], processor[p], faults[p], memory[p], times[p] / times[0],
-                    processor[p] / processor[0], double(faults[p]) / faults[0], double(memory[p]) / memory[0]);
+        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  faults %6ld  resident %7ld kB  settled %7ld kB  ratio to "
+                    "first: time %.2f, cpu %.2f, faults %.2f, memory %.2f, settled %.2f\n",
+                    names[p], times[p], processor[p], faults[p], memory[p], settled[p], times[p] / times[0],
+                    processor[p] / processor[0], double(faults[p]) / faults[0], double(memory[p]) / memory[0],
+                    double(settled[p]) / settled[0]);
     xcb_disconnect(connection);
     return 0;
 }

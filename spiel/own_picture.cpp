@@ -1,5 +1,7 @@
 #include "own_picture.h"
 
+#include "embedded_picture.h"
+
 #include <QResource>
 
 #include <cmath>
@@ -24,8 +26,8 @@ OwnPicture::OwnPicture(const QString& file, QSize shown)
 
 QImage OwnPicture::Embedded(const QString& file, int scale) const
 {
+    if (shown_.isEmpty()) return EmbeddedPicture(AtScale(file, scale));
     const QString name = QStringLiteral(":/pictures/") + AtScale(file, scale);
-    if (shown_.isEmpty()) return QImage(name);
     const QSize pixels = shown_ * scale;
     const QResource pixelsInProgram(name);
     if (pixelsInProgram.size() != qint64(pixels.width()) * pixels.height() * 4) return {};

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clickable_label.h"
+#include "embedded_picture.h"
 #include "move.h"
 #include "picture_control.h"
 #include "program_location.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -70,7 +72,7 @@ TForm1::TForm1(Options options)
     setWindowTitle(WindowTexts::Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(":/pictures/icon-256.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedPicture("icon-256.png"))));
     setFont(SansFont(11));
     SetColour(this, QPalette::Window, QColor(192, 220, 192));
     resize(Layout::DesignedClient);
