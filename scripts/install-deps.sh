@@ -25,6 +25,7 @@ test=(
   xvfb xdotool imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  python3
   sgt-puzzles  # sgt-sixteen, the peer bench/run.sh times start-up against
 )
 

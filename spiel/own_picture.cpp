@@ -17,10 +17,10 @@ QString AtScale(const QString& file, int scale)
 
 } // namespace
 
-OwnPicture::OwnPicture(const QString& file, PictureControl::White white) : file_(file), white_(white) {}
+OwnPicture::OwnPicture(const QString& file, WhiteKey white) : file_(file), white_(white) {}
 
 OwnPicture::OwnPicture(const QString& file, QSize shown)
-    : file_(file), white_(PictureControl::White::Opaque), shown_(shown)
+    : file_(file), white_(WhiteKey::Opaque), shown_(shown)
 {
 }
 
@@ -45,12 +45,12 @@ const QImage& OwnPicture::Single()
     return single_;
 }
 
-bool OwnPicture::Is(const QImage& picture) { return PictureControl::SameBytes(picture, Single()); }
+bool OwnPicture::Is(const QImage& picture) { return SameBytes(picture, Single()); }
 
 const QImage& OwnPicture::Doubled()
 {
     if (doubled_.isNull()) {
-        doubled_ = PictureControl::Prepared(Embedded(file_, 2), white_);
+        doubled_ = Prepared(Embedded(file_, 2), white_);
         doubled_.setDevicePixelRatio(2);
     }
     return doubled_;

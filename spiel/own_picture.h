@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_control.h"
+#include "color_key.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,7 +15,7 @@
 class OwnPicture {
 public:
     // file: the embedded bitmap's name, such as "circle.bmp".
-    OwnPicture(const QString& file, PictureControl::White white);
+    OwnPicture(const QString& file, WhiteKey white);
     // file: the embedded pixels' name, such as "background.rgb32", in
     // Qt's RGB32 at the size the window shows them at.
     OwnPicture(const QString& file, QSize shown);
@@ -37,7 +37,7 @@ private:
     QImage Embedded(const QString& file, int scale) const;
 
     QString file_;
-    PictureControl::White white_;
+    WhiteKey white_;
     QSize shown_;  // scenery only
     QImage single_;
     QImage doubled_;

@@ -68,7 +68,7 @@ TForm1::TForm1(Options options)
       game_(*this, options.seeder)
 {
     InstallAccessibility();
-    setObjectName("Form1");
+    setObjectName(Layout::WindowName);
     setWindowTitle(WindowTexts::Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -86,7 +86,7 @@ TForm1::TForm1() : TForm1(Options{}) {}
 
 OwnPicture& TForm1::Own(const QString& file)
 {
-    return ownPictures_.try_emplace(file, file, PictureControl::White::Transparent).first->second;
+    return ownPictures_.try_emplace(file, file, WhiteKey::Transparent).first->second;
 }
 
 OwnPicture& TForm1::Scenery(const QString& file, QSize shown)
@@ -99,12 +99,11 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     using Fit = PictureControl::Fit;
-    using White = PictureControl::White;
-    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
+    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, WhiteKey::Opaque, this);
     ImageBackground->SetPicture(Scenery("background.rgb32", Layout::ShownClient));
 
     for (const Layout::Arrow& arrow : Layout::Arrows) {
-        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
+        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, WhiteKey::Transparent, this);
         control->SetPicture(Own(arrow.picture));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
@@ -130,7 +129,7 @@ void TForm1::CreateControls()
     LabelTime = findChild<QLabel*>("LabelTime");
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
-    ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
+    ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, WhiteKey::Opaque, this);
     ImageRaster->SetPicture(Scenery("board.rgb32", Layout::Board.size()));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
@@ -138,8 +137,8 @@ void TForm1::CreateControls()
         for (int column = 0; column < Board::Size; ++column) {
             const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
                                  Layout::CellHeight);
-            auto* cell = new PictureControl(Layout::CellName({column, row}), geometry, Fit::Natural,
-                                             White::Transparent, this);
+            auto* cell = new CellControl(Layout::CellName({column, row}), geometry, Fit::Natural, WhiteKey::Transparent,
+                                          this);
             if (BorderMove({column, row})) {
                 cell->setCursor(Qt::PointingHandCursor);
                 connect(cell, &PictureControl::clicked, this, [this, column, row] { BorderClick({column, row}); });
