@@ -25,18 +25,24 @@ ratio() {
   awk -v a="$2" -v b="$3" -v what="$1" '
     { match($0, /start +[0-9.]+ ms/); ms[NR] = substr($0, RSTART + 6, RLENGTH - 9) + 0
       match($0, /cpu +[0-9.]+ ms/); cpu[NR] = substr($0, RSTART + 4, RLENGTH - 7) + 0
-      match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0 }
-    END { printf "%-32s time %.2f x, cpu %.2f x, memory %.2f x\n", what, ms[a] / ms[b], cpu[a] / cpu[b], kb[a] / kb[b] }' "$4"
+      match($0, /faults +[0-9]+/); faults[NR] = substr($0, RSTART + 7, RLENGTH - 7) + 0
+      match($0, /resident +[0-9]+ kB/); kb[NR] = substr($0, RSTART + 9, RLENGTH - 12) + 0
+      match($0, /settled +[0-9]+ kB/); later[NR] = substr($0, RSTART + 8, RLENGTH - 11) + 0 }
+    END { printf "%-32s time %.2f x, cpu %.2f x, minor faults %.2f x, memory %.2f x (%.2f x 0.4 s later)\n", what,
+                 ms[a] / ms[b], cpu[a] / cpu[b], faults[a] / faults[b], kb[a] / kb[b], later[a] / later[b] }' "$4"
 }
 
 echo "== Start-up to the first shown window, medians of 15 alternating runs"
-echo "   yardsticks: a bare window (no text), a bare window with one label in the game's font"
+echo "   yardsticks: a bare window (no text), a bare window with one label in the game's font,"
+echo "   and the peer: Debian's sgt-sixteen (GTK 3), also a puzzle of rotating lines"
 startup=$(mktemp)
 build/bench/kubrin_startup_probe 15 build/bench/kubrin_bare_window build/bench/kubrin_labelled_window \
-  build/game/kubrin "QT_SCALE_FACTOR=2 build/game/kubrin" | tee "$startup"
-ratio "game at 1x / bare window:" 3 1 "$startup"
-ratio "game at 1x / labelled window:" 3 2 "$startup"
-ratio "game at 2x / game at 1x:" 4 3 "$startup"
+  /usr/games/sgt-sixteen build/game/kubrin "QT_SCALE_FACTOR=2 build/game/kubrin" | tee "$startup"
+ratio "game at 1x / bare window:" 4 1 "$startup"
+ratio "game at 1x / labelled window:" 4 2 "$startup"
+ratio "game at 1x / sgt-sixteen:" 4 3 "$startup"
+ratio "sgt-sixteen / labelled window:" 3 2 "$startup"
+ratio "game at 2x / game at 1x:" 5 4 "$startup"
 rm -f "$startup"
 echo
 echo "== A move as the player feels it, and the rules alone, at 1x"

@@ -4,8 +4,10 @@
 // A PROGRAM may start with settings of its environment, as env(1) takes
 // them: "QT_SCALE_FACTOR=2 build/game/kubrin".
 // Prints the median time, processor time (all its threads: on a shared
-// machine it is less disturbed by waiting for a core) and memory of each
-// program, and their ratios to the first program's.
+// machine it is less disturbed by waiting for a core), minor page faults
+// and memory of each program, and their ratios to the first program's.
+// Memory is read at the first show and again 0.4 s later, once the window
+// has painted: a program may leave work for its first paint.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -25,7 +28,9 @@ namespace {
 struct Sample {
     double milliseconds;
     double processorMilliseconds;
+    long minorFaults;
     long residentKilobytes;
+    long settledKilobytes;  // 0.4 s later
 };
 
 // All its threads, those that have already ended included.
@@ -35,6 +40,20 @@ double ProcessorMilliseconds(pid_t pid)
     timespec used{};
     if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+// Of all its threads, those that have ended included: field 10 of its
+// stat line, counted after the name, which may hold blanks.
+long MinorFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string field;
+    for (int number = 3; number <= 10 && fields >> field; ++number) {}
+    return fields ? std::stol(field) : -1;
 }
 
 long ResidentKilobytes(pid_t pid)
@@ -82,7 +101,10 @@ bool Measure(xcb_connection_t* connection, const Program& program, Sample& sampl
     sample.milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     sample.residentKilobytes = ResidentKilobytes(child);
+    sample.minorFaults = MinorFaults(child);
     sample.processorMilliseconds = ProcessorMilliseconds(child);
+    usleep(400'000);
+    sample.settledKilobytes = ResidentKilobytes(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     return true;
@@ -126,24 +148,29 @@ int main(int argc, char** argv)
         }
 
     std::vector<double> times, processor;
-    std::vector<long> memory;
+    std::vector<long> faults, memory, settled;
     for (const auto& runsOfOne : samples) {
         std::vector<double> ms, cpu;
-        std::vector<long> kb;
+        std::vector<long> minor, kb, later;
         for (const Sample& s : runsOfOne) {
             ms.push_back(s.milliseconds);
             cpu.push_back(s.processorMilliseconds);
+            minor.push_back(s.minorFaults);
             kb.push_back(s.residentKilobytes);
+            later.push_back(s.settledKilobytes);
         }
         times.push_back(Median(ms));
         processor.push_back(Median(cpu));
+        faults.push_back(Median(minor));
         memory.push_back(Median(kb));
+        settled.push_back(Median(later));
     }
     for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  resident %7ld kB  ratio to first: time %.2f, cpu %.2f, "
-                    "memory %.2f\n",
-                    names[p], times[p], processor[p], memory[p], times[p] / times[0], processor[p] / processor[0],
-                    double(memory[p]) / memory[0]);
+        std::printf("%-40s start %7.1f ms  cpu %7.1f ms  faults %6ld  resident %7ld kB  settled %7ld kB  ratio to "
+                    "first: time %.2f, cpu %.2f, faults %.2f, memory %.2f, settled %.2f\n",
+                    names[p], times[p], processor[p], faults[p], memory[p], settled[p], times[p] / times[0],
+                    processor[p] / processor[0], double(faults[p]) / faults[0], double(memory[p]) / memory[0],
+                    double(settled[p]) / settled[0]);
     xcb_disconnect(connection);
     return 0;
 }

@@ -26,6 +26,7 @@ test=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream appstream-compose libxml2-utils python3
   debootstrap autopkgtest piuparts reprotest diffoscope-minimal disorderfs faketime
+  sgt-puzzles  # sgt-sixteen, the peer bench/run.sh times start-up against
 )
 
 case ${1:-} in

@@ -1,32 +1,47 @@
 #include "own_picture.h"
 
+#include "embedded_picture.h"
+
+#include <QResource>
+
 #include <cmath>
 
 namespace {
 
-QImage Embedded(const QString& file) { return QImage(QStringLiteral(":/pictures/") + file); }
-
-QImage EmbeddedDoubled(const QString& file, WhiteKey white)
+QString AtScale(const QString& file, int scale)
 {
+    if (scale == 1) return file;
     const qsizetype dot = file.lastIndexOf('.');
-    QImage doubled = Prepared(Embedded(file.left(dot) + "@2x" + file.mid(dot)), white);
-    doubled.setDevicePixelRatio(2);
-    return doubled;
+    return file.left(dot) + "@2x" + file.mid(dot);
 }
 
 } // namespace
 
 OwnPicture::OwnPicture(const QString& file, WhiteKey white) : file_(file), white_(white) {}
 
-void OwnPicture::DecodeDoubledAhead()
+OwnPicture::OwnPicture(const QString& file, QSize shown)
+    : file_(file), white_(WhiteKey::Opaque), shown_(shown)
 {
-    if (doubled_.isNull() && !decoding_.valid())
-        decoding_ = std::async(std::launch::async, EmbeddedDoubled, file_, white_);
+}
+
+QImage OwnPicture::Embedded(const QString& file, int scale) const
+{
+    if (shown_.isEmpty()) return EmbeddedPicture(AtScale(file, scale));
+    const QString name = QStringLiteral(":/pictures/") + AtScale(file, scale);
+    const QSize pixels = shown_ * scale;
+    const QResource pixelsInProgram(name);
+    if (pixelsInProgram.size() != qint64(pixels.width()) * pixels.height() * 4) return {};
+    // Wrapped, not copied; no one paints onto the scenery, whose pixels lie
+    // in the program's read-only data.
+    QImage wrapped(const_cast<uchar*>(pixelsInProgram.data()), pixels.width(), pixels.height(),
+                   QImage::Format_RGB32);
+    wrapped.setDevicePixelRatio(scale);
+    return wrapped;
 }
 
 const QImage& OwnPicture::Single()
 {
-    if (single_.isNull()) single_ = Embedded(file_);
+    if (single_.isNull()) single_ = Embedded(file_, 1);
     return single_;
 }
 
@@ -34,7 +49,10 @@ bool OwnPicture::Is(const QImage& picture) { return SameBytes(picture, Single())
 
 const QImage& OwnPicture::Doubled()
 {
-    if (doubled_.isNull()) doubled_ = decoding_.valid() ? decoding_.get() : EmbeddedDoubled(file_, white_);
+    if (doubled_.isNull()) {
+        doubled_ = Prepared(Embedded(file_, 2), white_);
+        doubled_.setDevicePixelRatio(2);
+    }
     return doubled_;
 }
 

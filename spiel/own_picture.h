@@ -3,22 +3,22 @@
 #include "color_key.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
-#include <future>
-
-// One of the game's own pictures, embedded at its designed size and, as
-// name@2x, drawn for screens of twice the density. Each is decoded once for
-// every control showing it, and only at the density a screen needs, so a
-// screen at 1× never decodes the 2× drawing.
+// One of the game's own pictures at its designed size and, as name@2x,
+// drawn for screens of twice the density. A sprite is embedded as a bitmap
+// and decoded once for every control showing it, and only at the density a
+// screen needs, so a screen at 1× never decodes the 2× drawing. The
+// scenery is embedded ready to paint and is shown from the program file
+// as it lies there.
 class OwnPicture {
 public:
-    // file: the embedded picture's name, such as "circle.bmp".
+    // file: the embedded bitmap's name, such as "circle.bmp".
     OwnPicture(const QString& file, WhiteKey white);
-
-    // Starts decoding the 2× drawing on another thread while the window is
-    // built; its first use waits for it.
-    void DecodeDoubledAhead();
+    // file: the embedded pixels' name, such as "background.rgb32", in
+    // Qt's RGB32 at the size the window shows them at.
+    OwnPicture(const QString& file, QSize shown);
 
     // At its designed size, as decoded.
     const QImage& Single();
@@ -34,9 +34,11 @@ public:
     const QImage& AtRatio(qreal ratio);
 
 private:
+    QImage Embedded(const QString& file, int scale) const;
+
     QString file_;
     WhiteKey white_;
-    std::future<QImage> decoding_;  // the 2× drawing, decoded ahead
+    QSize shown_;  // scenery only
     QImage single_;
     QImage doubled_;
     QImage atRatio_;

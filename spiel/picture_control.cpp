@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -19,17 +20,14 @@ QRectF InPixels(const QRect& logical, qreal ratio)
     return {QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio};
 }
 
-// Qt hands a blit of about 96 lines or more to its thread pool, which on two
-// cores costs more than it saves; above 1× a cell is that tall, so
-// pictures at a ratio above 1 are drawn in bands of 64 device lines.
+// Qt hands a large blit to its thread pool: a cell of 96 device lines, the
+// background in bands of 64. On two cores that costs more than it saves,
+// and at start the threads' start and memory, so pictures are drawn in
+// bands of 32 device lines.
 void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image, const QRectF& source)
 {
     const qreal ratio = image.devicePixelRatio();
-    if (ratio <= 1) {
-        painter.drawImage(target, image, source);
-        return;
-    }
-    constexpr qreal band = 64;
+    constexpr qreal band = 32;
     for (qreal top = 0; top < source.height(); top += band) {
         const qreal lines = std::min(band, source.height() - top);
         painter.drawImage(QRectF(target.x(), target.y() + top / ratio, target.width(), lines / ratio), image,
@@ -61,20 +59,13 @@ void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
 
 // Pictures are made ready here, before the window first shows, for the
 // screen's ratio now; a window moved to a screen of another ratio makes
-// them anew when it paints there. Above 1× the scenery, by far the largest,
-// is decoded on another thread while the window is built; a sprite decodes
-// in about the time a thread takes to start, and at 1× the scenery too
-// little to pay for the thread's memory.
+// them anew when it paints there.
 void PictureControl::SetPicture(OwnPicture& own)
 {
     source_ = QImage();
     own_ = &own;
     picture_ = QImage();
-    const qreal ratio = devicePixelRatio();
-    if (white_ == WhiteKey::Opaque && ratio > 1)
-        own.DecodeDoubledAhead();
-    else
-        PictureAt(ratio);
+    PictureAt(devicePixelRatio());
     shown_ = QImage();
     update();
 }
@@ -82,9 +73,7 @@ void PictureControl::SetPicture(OwnPicture& own)
 void PictureControl::SetBackdrop(std::vector<PictureControl*> scenery)
 {
     scenery_ = std::move(scenery);
-    backdrop_ = Backdrop(devicePixelRatio());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    shown_ = QImage();
     update();
 }
 
@@ -110,22 +99,22 @@ const QImage& PictureControl::PictureAt(qreal ratio)
     return picture_;
 }
 
-// The cells stand on the board, which stands on the background.
-QImage PictureControl::Backdrop(qreal ratio) const
+// The cells stand on the board, which stands on the background: their
+// parts beneath rect are painted straight from the scenery's pixels, each
+// only where no scenery above it covers it.
+void PictureControl::PaintBackdrop(QPainter& painter, const QRect& rect) const
 {
-    QImage beneath(PixelSize(ratio), QImage::Format_RGB32);
-    beneath.setDevicePixelRatio(ratio);
-    QPainter painter(&beneath);
-    for (PictureControl* scenery : scenery_) {
-        const QRect shared = geometry() & scenery->geometry();
-        const QImage& painted = scenery->AsPainted();
-        DrawInBands(painter, QRectF(shared.translated(-pos())), painted,
-                    InPixels(shared.translated(-scenery->pos()), painted.devicePixelRatio()));
+    QRegion uncovered(rect.translated(pos()));
+    for (auto scenery = scenery_.rbegin(); scenery != scenery_.rend() && !uncovered.isEmpty(); ++scenery) {
+        const QImage& painted = (*scenery)->AsPainted();
+        for (const QRect& part : uncovered & (*scenery)->geometry())
+            DrawInBands(painter, QRectF(part.translated(-pos())), painted,
+                        InPixels(part.translated(-(*scenery)->pos()), painted.devicePixelRatio()));
+        uncovered -= (*scenery)->geometry();
     }
-    return beneath;
 }
 
-QImage PictureControl::Composed(qreal ratio)
+QImage PictureControl::FittedTo(qreal ratio)
 {
     const QImage& picture = PictureAt(ratio);
     if (fit_ == Fit::Stretched) {
@@ -133,31 +122,30 @@ QImage PictureControl::Composed(qreal ratio)
         scaled.setDevicePixelRatio(ratio);
         return scaled;
     }
-    if (scenery_.empty()) return picture;
-    if (backdrop_.isNull() || backdrop_.devicePixelRatio() != ratio) backdrop_ = Backdrop(ratio);
-    QImage composed = backdrop_.copy();
-    composed.setDevicePixelRatio(ratio);
-    QPainter painter(&composed);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    DrawInBands(painter, QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture, picture.rect());
-    return composed;
+    return picture;
 }
 
 const QImage& PictureControl::AsPainted()
 {
     const qreal ratio = devicePixelRatio();
-    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = Composed(ratio);
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) shown_ = FittedTo(ratio);
     return shown_;
 }
 
 void PictureControl::paintEvent(QPaintEvent* event)
 {
-    if (picture_.isNull() && !own_ && scenery_.empty()) return;
-    const QImage& shown = AsPainted();
     // Only the dirty part: the scenery is large and is mostly not dirty.
     const QRect dirty = event->rect();
     QPainter painter(this);
-    DrawInBands(painter, QRectF(dirty), shown, InPixels(dirty, shown.devicePixelRatio()));
+    if (!scenery_.empty()) {
+        PaintBackdrop(painter, dirty);
+        // A piece from a replaced file is scaled on a denser screen.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    if (!picture_.isNull() || own_) {
+        const QImage& shown = AsPainted();
+        DrawInBands(painter, QRectF(dirty), shown, InPixels(dirty, shown.devicePixelRatio()));
+    }
     if (hasFocus()) PaintFocusMark(painter, rect());
 }
 

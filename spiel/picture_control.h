@@ -8,6 +8,7 @@
 #include <vector>
 
 class OwnPicture;
+class QPainter;
 
 // Shows a picture, either stretched to the control or at its natural size
 // from the top left, and tells of clicks. Sprites draw their pure white as
@@ -50,8 +51,8 @@ protected:
 private:
     QSize PixelSize(qreal ratio) const;
     const QImage& PictureAt(qreal ratio);
-    QImage Backdrop(qreal ratio) const;
-    QImage Composed(qreal ratio);
+    void PaintBackdrop(QPainter& painter, const QRect& rect) const;
+    QImage FittedTo(qreal ratio);
 
     Fit fit_;
     WhiteKey white_;
@@ -59,6 +60,5 @@ private:
     QImage source_;   // as handed in, to skip the work when the same picture comes again
     QImage picture_;  // ready to paint at 1×
     std::vector<PictureControl*> scenery_;
-    QImage backdrop_;  // the scenery beneath, at the ratio last painted
     QImage shown_;    // as painted: scaled once, not at every repaint
 };

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clickable_label.h"
+#include "embedded_picture.h"
 #include "level_table.h"
 #include "move.h"
 #include "picture_control.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -72,22 +74,26 @@ TForm1::TForm1(Options options)
     setWindowTitle(WindowTexts::Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(":/pictures/icon-256.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(EmbeddedPicture("icon-256.png"))));
     setFont(SansFont(11));
     SetColour(this, QPalette::Window, QColor(192, 220, 192));
     resize(Layout::DesignedClient);
     for (PieceKind kind : {PieceKind::Empty, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Circle})
-        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind), true);
+        ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind));
     CreateControls();
     FormCreate();
 }
 
 TForm1::TForm1() : TForm1(Options{}) {}
 
-OwnPicture& TForm1::Own(const QString& file, bool sprite)
+OwnPicture& TForm1::Own(const QString& file)
 {
-    const auto white = sprite ? WhiteKey::Transparent : WhiteKey::Opaque;
-    return ownPictures_.try_emplace(file, file, white).first->second;
+    return ownPictures_.try_emplace(file, file, WhiteKey::Transparent).first->second;
+}
+
+OwnPicture& TForm1::Scenery(const QString& file, QSize shown)
+{
+    return ownPictures_.try_emplace(file, file, shown).first->second;
 }
 
 TForm1::~TForm1() = default;
@@ -96,7 +102,7 @@ void TForm1::CreateControls()
 {
     // From the bottom of the stacking order to the top.
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, WhiteKey::Opaque, this);
-    ImageBackground->SetPicture(Own("background.jpg", false));
+    ImageBackground->SetPicture(Scenery("background.rgb32", Layout::ShownClient));
     CreateArrows();
     CreateLabels();
     CreateBoard();
@@ -114,7 +120,7 @@ void TForm1::CreateArrows()
 {
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, WhiteKey::Transparent, this);
-        control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
+        control->SetPicture(Own(arrow.picture));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
         control->setFocusPolicy(Qt::TabFocus);
@@ -146,7 +152,7 @@ void TForm1::CreateLabels()
 void TForm1::CreateBoard()
 {
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, WhiteKey::Opaque, this);
-    ImageRaster->SetPicture(Own("board.bmp", false));
+    ImageRaster->SetPicture(Scenery("board.rgb32", Layout::Board.size()));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
     for (int row = 0; row < Board::Size; ++row)

@@ -86,7 +86,8 @@ private:
     void WritePictureFiles();
     void SetUpKeyboard();
     void FillCellViews();
-    OwnPicture& Own(const QString& file, bool sprite);
+    OwnPicture& Own(const QString& file);  // a sprite
+    OwnPicture& Scenery(const QString& file, QSize shown);
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
     void CurrentItemFollowsChoice();

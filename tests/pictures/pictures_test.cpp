@@ -43,8 +43,8 @@ struct PictureCase {
 // at twice the size as name@2x for screens of twice the density. The
 // scenery's 2× drawing is twice the size the window stretches it to.
 const PictureCase designedCases[] = {
-    {"background.jpg", 1047, 462, 0, Role::Scenery, true},
-    {"board.bmp", 304, 305, 24, Role::Scenery, true},
+    {"background.jpg", 1047, 462, 0, Role::Scenery, false},  // embedded ready to paint
+    {"board.bmp", 304, 305, 24, Role::Scenery, false},
     {"arrow-left.bmp", 71, 71, 24, Role::Sprite, true},
     {"arrow-up.bmp", 71, 71, 24, Role::Sprite, true},
     {"arrow-right.bmp", 71, 71, 24, Role::Sprite, true},

@@ -13,7 +13,7 @@ namespace {
 QImage Expected(const QString& file, QSize logical, qreal ratio)
 {
     const QSize pixels(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
-    return WithWhiteTransparent(QImage(":/pictures/" + file))
+    return WithWhiteTransparent(QImage(KUBRIN_PICTURES_DIR "/" + file))
         .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
