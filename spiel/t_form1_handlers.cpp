@@ -9,6 +9,7 @@
 
 void TForm1::StartClick()
 {
+    ForgetHint();
     Guarded([this] { game_.StartClick(); });
 }
 
@@ -39,6 +40,7 @@ void TForm1::feldSelectCell(int column, int row, bool& maySelect)
 
 void TForm1::BorderClick(Cell border)
 {
+    ForgetHint();
     Guarded([this, border] {
         BorderMove(border)->ApplyTo(game_.GameBoard());
         game_.feldClick();
