@@ -216,6 +216,24 @@ std::vector<Move> SolutionSearch::SolveShortest(const Board& board, const Goal& 
 std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
 {
     const Kinds kinds = KindsOf(board, goal);
+    // A deal may come lined up already, but the goal is checked after a move
+    // only: one that keeps every kind in its line, or else the shortest way
+    // back from wherever a first move leads.
+    if (kinds.Largest(kinds.at) == 0) {
+        std::vector<Move> shortest;
+        for (const LineMove& move : LineMoves()) {
+            Board turned = board;
+            move.move.ApplyTo(turned);
+            std::vector<Move> way{move.move};
+            if (kinds.Largest(Turned(kinds.at, kinds.count, move)) > 0) {
+                const std::vector<Move> back = Solve(turned, goal);
+                way.insert(way.end(), back.begin(), back.end());
+            }
+            if (shortest.empty() || way.size() < shortest.size()) shortest = way;
+            if (shortest.size() == 1) break;
+        }
+        return shortest;
+    }
     if (kinds.count < 3) return SolveShortest(board, goal);
     auto key = [&](const Placements& at) {
         return std::uint64_t(PlacementIndex(at[0])) | std::uint64_t(PlacementIndex(at[1])) << 16 |
@@ -224,7 +242,6 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
     // Kinds far from their lines weigh most; the largest breaks ties among
     // equal sums toward the position that no one kind holds back.
     auto score = [&](const Placements& at) { return kinds.Sum(at) + kinds.Largest(at); };
-    if (score(kinds.at) == 0) return {};
     std::vector<int> plan = BeamSearch().Run(kinds.at, kinds.count, score, key, BeamWidth, DeepestPlan);
     // Should the beam lose every way on, the exhaustive search still finds one.
     if (plan.empty()) return SolveShortest(board, goal);

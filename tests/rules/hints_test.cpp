@@ -45,7 +45,8 @@ std::uint64_t Key(const Board& board)
     return key;
 }
 
-// The fewest moves by a plain breadth-first search over whole boards.
+// The fewest moves by a plain breadth-first search over whole boards; at
+// least one, as the goal is checked after a move.
 int FewestMoves(const Board& dealt, const LevelSettings& level)
 {
     std::unordered_map<std::uint64_t, int> seen{{Key(dealt), 0}};
@@ -54,7 +55,7 @@ int FewestMoves(const Board& dealt, const LevelSettings& level)
         const Board board = open.front();
         open.pop_front();
         const int moves = seen[Key(board)];
-        if (Solved(board, level)) return moves;
+        if (moves > 0 && Solved(board, level)) return moves;
         for (const Move& move : AllMoves()) {
             Board next = board;
             move.ApplyTo(next);
@@ -147,6 +148,17 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HintsOfLevel, ::testing::Range(FirstLevel, LastLevel + 1));
+
+TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)
+{
+    RecordingView view;
+    Game game{view, [] { return 5u; }};
+    game.StartClick();
+    game.GameBoard() = BoardFromText({"D....", ".D...", "..D..", "...D.", "....."});
+    const Followed followed = FollowHints(game, view);
+    EXPECT_TRUE(followed.completed);
+    EXPECT_EQ(followed.hints, 1);
+}
 
 TEST(Hints, OnlyWhileALevelRuns)
 {
