@@ -3,7 +3,8 @@
 # texts, the desktop entry, the metainfo and the help page), when po/LINGUAS
 # and the catalogs in po/ disagree, or when a translation misses an
 # identifier, has a fuzzy or untranslated entry, changes the blanks at the
-# ends of a text, or does not pass msgfmt --check.
+# ends of a text, or does not pass msgfmt --check; check_texts.py then
+# checks the blanks around punctuation and each language's glossary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source po/sources.sh
@@ -50,4 +51,9 @@ for po in "${catalogs[@]}"; do
     status=1
   fi
 done
+
+# The same template with its references, which tell the help page's texts
+# from the window's.
+make_pot "$PWD" "$scratch/located.pot" --add-location
+python3 po/check_texts.py "$scratch/located.pot" "${catalogs[@]}" || status=1
 exit $status

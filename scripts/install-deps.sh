@@ -25,6 +25,7 @@ test=(
   xvfb xdotool imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  python3
 )
 
 case ${1:-} in

@@ -1,8 +1,7 @@
 #include "accessibility.h"
 
 #include "accessible_texts.h"
-#include "picture_control.h"
-#include "t_form1.h"
+#include "cell_control.h"
 #include "window_layout.h"
 
 #include <QAccessibleWidget>
@@ -68,8 +67,8 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
-        const auto* window = qobject_cast<const TForm1*>(widget()->parentWidget());
-        const PieceKind shown = window ? window->ShownKind(cell_) : PieceKind::Empty;
+        const auto* control = qobject_cast<const CellControl*>(widget());
+        const PieceKind shown = control ? control->ShownKind() : PieceKind::Empty;
         return Translated(AccessibleTexts::Cell)
             .arg(QString::number(cell_.row + 1), QString::number(cell_.column + 1), Translated(KindName(shown)));
     }
@@ -141,11 +140,14 @@ private:
     }
 };
 
-QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
+// The window and its pictures are known by their object names.
+QAccessibleInterface* InterfaceFor(const QString&, QObject* object)
 {
-    if (className == QLatin1String("TForm1")) return new GameWindow(static_cast<QWidget*>(object));
-    if (className != QLatin1String("PictureControl")) return nullptr;
-    auto* control = static_cast<PictureControl*>(object);
+    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow() &&
+        object->objectName() == QLatin1String(Layout::WindowName))
+        return new GameWindow(static_cast<QWidget*>(object));
+    auto* control = qobject_cast<PictureControl*>(object);
+    if (!control) return nullptr;
     if (const Layout::Arrow* arrow = ArrowNamed(control->objectName())) return new ArrowButton(control, *arrow);
     if (const auto cell = Layout::CellNamed(control->objectName())) return new BoardCell(control, *cell);
     if (control->objectName() == QLatin1String("ImageRaster")) return new BoardTable(control);

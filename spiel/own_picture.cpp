@@ -6,17 +6,17 @@ namespace {
 
 QImage Embedded(const QString& file) { return QImage(QStringLiteral(":/pictures/") + file); }
 
-QImage EmbeddedDoubled(const QString& file, PictureControl::White white)
+QImage EmbeddedDoubled(const QString& file, WhiteKey white)
 {
     const qsizetype dot = file.lastIndexOf('.');
-    QImage doubled = PictureControl::Prepared(Embedded(file.left(dot) + "@2x" + file.mid(dot)), white);
+    QImage doubled = Prepared(Embedded(file.left(dot) + "@2x" + file.mid(dot)), white);
     doubled.setDevicePixelRatio(2);
     return doubled;
 }
 
 } // namespace
 
-OwnPicture::OwnPicture(const QString& file, PictureControl::White white) : file_(file), white_(white) {}
+OwnPicture::OwnPicture(const QString& file, WhiteKey white) : file_(file), white_(white) {}
 
 void OwnPicture::DecodeDoubledAhead()
 {
@@ -30,7 +30,7 @@ const QImage& OwnPicture::Single()
     return single_;
 }
 
-bool OwnPicture::Is(const QImage& picture) { return PictureControl::SameBytes(picture, Single()); }
+bool OwnPicture::Is(const QImage& picture) { return SameBytes(picture, Single()); }
 
 const QImage& OwnPicture::Doubled()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_control.h"
+#include "color_key.h"
 
 #include <QImage>
 #include <QString>
@@ -14,7 +14,7 @@
 class OwnPicture {
 public:
     // file: the embedded picture's name, such as "circle.bmp".
-    OwnPicture(const QString& file, PictureControl::White white);
+    OwnPicture(const QString& file, WhiteKey white);
 
     // Starts decoding the 2× drawing on another thread while the window is
     // built; its first use waits for it.
@@ -35,7 +35,7 @@ public:
 
 private:
     QString file_;
-    PictureControl::White white_;
+    WhiteKey white_;
     std::future<QImage> decoding_;  // the 2× drawing, decoded ahead
     QImage single_;
     QImage doubled_;

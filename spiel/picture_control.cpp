@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -40,25 +39,13 @@ void DrawInBands(QPainter& painter, const QRectF& target, const QImage& image, c
 
 } // namespace
 
-PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent)
+PictureControl::PictureControl(const QString& name, QRect geometry, Fit fit, WhiteKey white, QWidget* parent)
     : QWidget(parent), fit_(fit), white_(white)
 {
     setObjectName(name);
     setGeometry(geometry);
     // An opaque picture covers its whole control, so nothing beneath it needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent, white == White::Opaque && fit == Fit::Stretched);
-}
-
-QImage PictureControl::Prepared(const QImage& picture, White white)
-{
-    return white == White::Transparent ? WithWhiteTransparent(picture) : picture.convertToFormat(QImage::Format_RGB32);
-}
-
-// Byte for byte, which is much cheaper than QImage's pixel-wise comparison.
-bool PictureControl::SameBytes(const QImage& a, const QImage& b)
-{
-    return a.format() == b.format() && a.size() == b.size() && a.bytesPerLine() == b.bytesPerLine() &&
-           std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+    setAttribute(Qt::WA_OpaquePaintEvent, white == WhiteKey::Opaque && fit == Fit::Stretched);
 }
 
 void PictureControl::SetPicture(const QImage& picture, OwnPicture* own)
@@ -84,7 +71,7 @@ void PictureControl::SetPicture(OwnPicture& own)
     own_ = &own;
     picture_ = QImage();
     const qreal ratio = devicePixelRatio();
-    if (white_ == White::Opaque && ratio > 1)
+    if (white_ == WhiteKey::Opaque && ratio > 1)
         own.DecodeDoubledAhead();
     else
         PictureAt(ratio);

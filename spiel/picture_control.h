@@ -1,5 +1,7 @@
 #pragma once
 
+#include "color_key.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -18,9 +20,8 @@ class PictureControl : public QWidget {
 
 public:
     enum class Fit { Stretched, Natural };
-    enum class White { Transparent, Opaque };
 
-    PictureControl(const QString& name, QRect geometry, Fit fit, White white, QWidget* parent);
+    PictureControl(const QString& name, QRect geometry, Fit fit, WhiteKey white, QWidget* parent);
 
     // own: the game's own picture of this kind. Where picture is exactly
     // its 1× picture, a screen above 1× shows own's 2× drawing instead.
@@ -36,9 +37,6 @@ public:
     // the screen's device pixel ratio.
     const QImage& AsPainted();
     const QImage& Picture() const { return picture_; }
-
-    static QImage Prepared(const QImage& picture, White white);
-    static bool SameBytes(const QImage& a, const QImage& b);
 
 signals:
     void clicked();
@@ -56,7 +54,7 @@ private:
     QImage Composed(qreal ratio);
 
     Fit fit_;
-    White white_;
+    WhiteKey white_;
     OwnPicture* own_ = nullptr;  // owned by the window
     QImage source_;   // as handed in, to skip the work when the same picture comes again
     QImage picture_;  // ready to paint at 1×

@@ -66,7 +66,7 @@ TForm1::TForm1(Options options)
       game_(*this, options.seeder)
 {
     InstallAccessibility();
-    setObjectName("Form1");
+    setObjectName(Layout::WindowName);
     setWindowTitle(WindowTexts::Caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -84,7 +84,7 @@ TForm1::TForm1() : TForm1(Options{}) {}
 
 OwnPicture& TForm1::Own(const QString& file, bool sprite)
 {
-    const auto white = sprite ? PictureControl::White::Transparent : PictureControl::White::Opaque;
+    const auto white = sprite ? WhiteKey::Transparent : WhiteKey::Opaque;
     return ownPictures_.try_emplace(file, file, white).first->second;
 }
 
@@ -93,12 +93,11 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     using Fit = PictureControl::Fit;
-    using White = PictureControl::White;
-    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, White::Opaque, this);
+    ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, WhiteKey::Opaque, this);
     ImageBackground->SetPicture(Own("background.jpg", false));
 
     for (const Layout::Arrow& arrow : Layout::Arrows) {
-        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, White::Transparent, this);
+        auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, WhiteKey::Transparent, this);
         control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
         control->setCursor(Qt::PointingHandCursor);
         // Tab only: a click moves the focus nowhere, so mouse play looks as it always did.
@@ -124,7 +123,7 @@ void TForm1::CreateControls()
     LabelTime = findChild<QLabel*>("LabelTime");
     Labelwsd = findChild<QLabel*>("Labelwsd");
 
-    ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, White::Opaque, this);
+    ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, WhiteKey::Opaque, this);
     ImageRaster->SetPicture(Own("board.bmp", false));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
 
@@ -132,8 +131,8 @@ void TForm1::CreateControls()
         for (int column = 0; column < Board::Size; ++column) {
             const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
                                  Layout::CellHeight);
-            auto* cell = new PictureControl(Layout::CellName({column, row}), geometry, Fit::Natural,
-                                             White::Transparent, this);
+            auto* cell = new CellControl(Layout::CellName({column, row}), geometry, Fit::Natural, WhiteKey::Transparent,
+                                          this);
             if (BorderMove({column, row})) {
                 cell->setCursor(Qt::PointingHandCursor);
                 connect(cell, &PictureControl::clicked, this, [this, column, row] { BorderClick({column, row}); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "cell_control.h"
 #include "game.h"
 #include "game_view.h"
 #include "handler_guard.h"
@@ -68,8 +69,7 @@ public:
 
     Game& Rules() { return game_; }
     const PicturePaths& Paths() const { return picturePaths_; }
-    PictureControl* CellView(Cell cell) const { return cellViews_[cell.column][cell.row]; }
-    PieceKind ShownKind(Cell cell) const { return shownKinds_[cell.column][cell.row]; }
+    CellControl* CellView(Cell cell) const { return cellViews_[cell.column][cell.row]; }
     const QTimer& Timer() const { return Timer1; }
     QUrl LinkAddress() const { return link_; }
 
@@ -101,8 +101,7 @@ private:
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;
-    std::array<std::array<PictureControl*, 5>, 5> cellViews_{};  // [column][row], as the board
-    std::array<std::array<PieceKind, 5>, 5> shownKinds_{};      // what the cells show, for screen readers
+    std::array<std::array<CellControl*, 5>, 5> cellViews_{};  // [column][row], as the board
     std::array<PictureControl*, 16> ring_{};                     // the arrows in the keyboard's ring order
     QLabel* Labelfuenf = nullptr;
     QLabel* Labelvier = nullptr;

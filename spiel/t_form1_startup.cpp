@@ -78,7 +78,7 @@ void TForm1::FillCellViews()
 {
     for (int column = 0; column < Board::Size; ++column)
         for (int row = 0; row < Board::Size; ++row) {
-            PictureControl* cell = findChild<PictureControl*>(WindowLayout::CellName({column, row}));
+            CellControl* cell = findChild<CellControl*>(WindowLayout::CellName({column, row}));
             cellViews_[column][row] = cell;
             // Painted onto the scenery it stands on, a cell repaints alone when its piece changes.
             cell->SetBackdrop({ImageBackground, ImageRaster});

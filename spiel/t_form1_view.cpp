@@ -95,7 +95,7 @@ void TForm1::ShowBoard(const Board& board)
         for (int row = 0; row < Board::Size; ++row) {
             const PieceKind kind = board.At({column, row});
             cellViews_[column][row]->SetPicture(pictures[column][row], ownPieces_[static_cast<int>(kind)]);
-            if (std::exchange(shownKinds_[column][row], kind) != kind) AnnounceNameChange(cellViews_[column][row]);
+            if (cellViews_[column][row]->SetShownKind(kind)) AnnounceNameChange(cellViews_[column][row]);
         }
 }
 

@@ -17,6 +17,7 @@
 // stacking order to the top, in client pixels.
 namespace WindowLayout {
 
+inline constexpr const char* WindowName = "Form1";
 inline constexpr QSize DesignedClient(1047, 462);
 inline constexpr QSize ShownClient(772, 462);  // 780 outside less a 4-pixel frame each side
 

@@ -1,11 +1,13 @@
 // The real program as a screen reader and a keyboard-only player meet it: on
 // Xvfb, with a private D-Bus session and the AT-SPI bus, read through Debian's
 // python3-pyatspi (atspi_probe.py) and driven with xdotool keys alone.
+#include "arrow_cases.h"
 #include "e2e_support.h"
 #include "lined_up.h"
 #include "move.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -22,32 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace e2e;
 
-// The arrows in the keyboard's ring, clockwise from the top left, with the
-// cursor key that leads on from each to the next.
-struct RingArrow {
-    const char* name;
-    Move move;
-    const char* clockwise;
-};
+// The arrows in the keyboard's ring, clockwise from the top left.
+const std::array<const ArrowCase*, 16> ring = ArrowRing();
 
-const RingArrow ring[] = {
-    {"Rotate the main diagonal toward the top left", Move::ShiftDiagonalToTopLeft(), "Right"},
-    {"Rotate column 2 up", Move::ShiftColumnUp(1), "Right"},
-    {"Rotate column 3 up", Move::ShiftColumnUp(2), "Right"},
-    {"Rotate column 4 up", Move::ShiftColumnUp(3), "Right"},
-    {"Rotate the anti-diagonal toward the top right", Move::ShiftAntiDiagonalToTopRight(), "Down"},
-    {"Rotate row 2 right", Move::ShiftRowRight(1), "Down"},
-    {"Rotate row 3 right", Move::ShiftRowRight(2), "Down"},
-    {"Rotate row 4 right", Move::ShiftRowRight(3), "Down"},
-    {"Rotate the main diagonal toward the bottom right", Move::ShiftDiagonalToBottomRight(), "Left"},
-    {"Rotate column 4 down", Move::ShiftColumnDown(3), "Left"},
-    {"Rotate column 3 down", Move::ShiftColumnDown(2), "Left"},
-    {"Rotate column 2 down", Move::ShiftColumnDown(1), "Left"},
-    {"Rotate the anti-diagonal toward the bottom left", Move::ShiftAntiDiagonalToBottomLeft(), "Up"},
-    {"Rotate row 4 left", Move::ShiftRowLeft(3), "Up"},
-    {"Rotate row 3 left", Move::ShiftRowLeft(2), "Up"},
-    {"Rotate row 2 left", Move::ShiftRowLeft(1), "Up"},
-};
+// A key as xdotool names it.
+std::string KeyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
 
 // One accessible object: its role, name and whether it shows.
 struct Seen {
@@ -71,7 +52,7 @@ std::optional<std::vector<int>> Solve(const Occupancy& dealt, std::size_t depth)
         for (int place = 0; place < 16; ++place) {
             auto more = moves;
             more.push_back(place);
-            open.emplace_back(Rotated(occupied, ring[place].move), more);
+            open.emplace_back(Rotated(occupied, ring[place]->move), more);
         }
     }
     return std::nullopt;
@@ -216,7 +197,7 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
         cells += seen.role == "table cell";
     }
     EXPECT_EQ(buttons, 17) << "sixteen arrows and Start";
-    for (const RingArrow& arrow : ring) EXPECT_EQ(CountOf(tree, "push button", arrow.name), 1) << arrow.name;
+    for (const ArrowCase* arrow : ring) EXPECT_EQ(CountOf(tree, "push button", arrow->spokenName), 1) << arrow->spokenName;
     EXPECT_EQ(cells, 25);
     ExpectCellNamesShow({});
 
@@ -227,17 +208,17 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
     ExpectCellNamesShow(dealt);
 
     // An arrow whose line is neither full nor empty shows its rotation.
-    const RingArrow* arrow = nullptr;
-    for (const RingArrow& candidate : ring) {
+    const ArrowCase* arrow = nullptr;
+    for (const ArrowCase* candidate : ring) {
         int inLine = 0;
-        for (Cell cell : candidate.move.Cells()) inLine += dealt[cell.column][cell.row];
-        if (inLine > 0 && inLine < 5 && !arrow) arrow = &candidate;
+        for (Cell cell : candidate->move.Cells()) inLine += dealt[cell.column][cell.row];
+        if (inLine > 0 && inLine < 5 && !arrow) arrow = candidate;
     }
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(Probe("press " + std::to_string(game) + " '" + arrow->name + "'"), "pressed\n");
+    EXPECT_EQ(Probe("press " + std::to_string(game) + " '" + arrow->spokenName + "'"), "pressed\n");
     std::this_thread::sleep_for(400ms);
     const Occupancy moved = Occupied(Screen());
-    EXPECT_EQ(moved, Rotated(dealt, arrow->move)) << "after pressing " << arrow->name;
+    EXPECT_EQ(moved, Rotated(dealt, arrow->move)) << "after pressing " << arrow->spokenName;
     ExpectCellNamesShow(moved);
 }
 
@@ -269,11 +250,11 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     Occupancy expected = dealt;
     for (int target : *moves) {
         std::string walk;
-        for (; place != target; place = (place + 1) % 16) walk += std::string(" ") + ring[place].clockwise;
+        for (; place != target; place = (place + 1) % 16) walk += " " + KeyName(ring[place]->clockwise);
         if (!walk.empty()) Keys(walk);
         Keys("Return");
-        expected = Rotated(expected, ring[target].move);
-        EXPECT_EQ(Occupied(Screen()), expected) << "after Return on " << ring[target].name;
+        expected = Rotated(expected, ring[target]->move);
+        EXPECT_EQ(Occupied(Screen()), expected) << "after Return on " << ring[target]->spokenName;
     }
 
     const QImage won = Screen();

@@ -49,7 +49,7 @@ struct CatalogCase {
 constexpr auto Keep = [](std::string&) {};
 
 const char* const EnglishCaption = "Kubrin - a puzzle of rotating lines, by the Kubrin developers - kubrin.html";
-const char* const GermanCaption = "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html";
+const char* const GermanCaption = "Kubrin - ein Denkspiel mit drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html";
 
 const CatalogCase cases[] = {
     // The first English and the first German case give the screens the others are compared with.

@@ -2,6 +2,7 @@
 // window's designed coordinates and read back from screenshots, on a
 // screen of ordinary density and on one of twice that (QT_SCALE_FACTOR=2),
 // where every designed coordinate is twice as far from the window's corner.
+#include "arrow_cases.h"
 #include "e2e_support.h"
 #include "move.h"
 #include "real_window.h"
@@ -10,22 +11,7 @@ namespace {
 
 using namespace e2e;
 
-struct Arrow {
-    const char* name;
-    QPoint centre;
-    Move move;
-};
-
-const Arrow arrows[] = {
-    {"ImageL1", {36, 156}, Move::ShiftRowLeft(1)},      {"ImageL2", {36, 220}, Move::ShiftRowLeft(2)},
-    {"ImageL3", {36, 284}, Move::ShiftRowLeft(3)},      {"ImageR1", {404, 156}, Move::ShiftRowRight(1)},
-    {"ImageR2", {404, 220}, Move::ShiftRowRight(2)},    {"ImageR3", {404, 284}, Move::ShiftRowRight(3)},
-    {"ImageO1", {160, 36}, Move::ShiftColumnUp(1)},     {"ImageO2", {216, 36}, Move::ShiftColumnUp(2)},
-    {"ImageO3", {280, 36}, Move::ShiftColumnUp(3)},     {"ImageU1", {160, 404}, Move::ShiftColumnDown(1)},
-    {"ImageU2", {224, 404}, Move::ShiftColumnDown(2)},  {"ImageU3", {280, 402}, Move::ShiftColumnDown(3)},
-    {"ImageLO", {36, 36}, Move::ShiftDiagonalToTopLeft()},
-    {"ImageRU", {404, 404}, Move::ShiftDiagonalToBottomRight()},
-};
+const auto& arrows = arrowCases;
 
 // The same play at every density.
 class ScaledWindow : public RealWindow, public ::testing::WithParamInterface<int> {
@@ -59,8 +45,8 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
             }
 
     // An arrow whose line is neither full nor empty shows its rotation.
-    const Arrow* arrow = nullptr;
-    for (const Arrow& candidate : arrows) {
+    const ArrowCase* arrow = nullptr;
+    for (const ArrowCase& candidate : arrows) {
         int inLine = 0;
         for (Cell cell : candidate.move.Cells()) inLine += dealt[cell.column][cell.row];
         if (inLine > 0 && inLine < 5) {
@@ -69,7 +55,7 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
         }
     }
     ASSERT_NE(arrow, nullptr);
-    ClickAt(arrow->centre);
+    ClickAt(arrow->geometry.center());
     EXPECT_EQ(Occupied(Screen()), Rotated(dealt, arrow->move)) << "after a click on " << arrow->name;
 
     const QRect timeLabel(QPoint(464, 160) * scale, QSize(240, 44) * scale);

@@ -11,7 +11,7 @@ tree=$scratch/tree
 git init -q "$tree"
 commit() { git -C "$tree" -c user.name=t -c user.email=t@t commit -q --allow-empty -m "$1"; }
 record() {
-  cmake -DSOURCE_DIR="$tree" -DTEMPLATE="$source/spiel/version_record_data.cpp.in" \
+  cmake -DSOURCE_DIR="$tree" -DTEMPLATE="$source/app/version_record_data.cpp.in" \
         -DOUTPUT="$scratch/record.cpp" -P "$source/cmake/version.cmake"
 }
 release=$(sed -n 's/^set(KUBRIN_RELEASE \(.*\))$/\1/p' "$source/cmake/release.cmake")

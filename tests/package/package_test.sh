@@ -110,7 +110,7 @@ kill "$game"; wait "$game" 2>/dev/null || true
 
 game=$(play LANG=C.UTF-8 LANGUAGE=de)
 window=$(main_window)
-check "German from the installed catalogs" bash -c "xdotool getwindowname $window | grep -q 'ein Puzzle aus drehenden Reihen'"
+check "German from the installed catalogs" bash -c "xdotool getwindowname $window | grep -q 'ein Denkspiel mit drehenden Reihen'"
 kill "$game"; wait "$game" 2>/dev/null || true
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kubrin

@@ -8,30 +8,6 @@
 
 namespace {
 
-struct Named {
-    const char* control;
-    const char* name;
-};
-
-const Named arrowNames[] = {
-    {"ImageL1", "Rotate row 2 left"},
-    {"ImageL2", "Rotate row 3 left"},
-    {"ImageL3", "Rotate row 4 left"},
-    {"ImageR1", "Rotate row 2 right"},
-    {"ImageR2", "Rotate row 3 right"},
-    {"ImageR3", "Rotate row 4 right"},
-    {"ImageO1", "Rotate column 2 up"},
-    {"ImageO2", "Rotate column 3 up"},
-    {"ImageO3", "Rotate column 4 up"},
-    {"ImageU1", "Rotate column 2 down"},
-    {"ImageU2", "Rotate column 3 down"},
-    {"ImageU3", "Rotate column 4 down"},
-    {"ImageLO", "Rotate the main diagonal toward the top left"},
-    {"ImageRU", "Rotate the main diagonal toward the bottom right"},
-    {"ImageRO", "Rotate the anti-diagonal toward the top right"},
-    {"ImageLU", "Rotate the anti-diagonal toward the bottom left"},
-};
-
 struct Accessible : Play {
     QAccessibleInterface* Of(const QString& control) { return QAccessible::queryAccessibleInterface(Find(control)); }
     std::string Name(const QString& control) { return Of(control)->text(QAccessible::Name).toStdString(); }
@@ -54,11 +30,11 @@ struct Accessible : Play {
 TEST_F(Accessible, ArrowsArePushButtonsNamedByTheirLine)
 {
     Open();
-    for (const Named& arrow : arrowNames) {
-        SCOPED_TRACE(arrow.control);
-        QAccessibleInterface* button = Of(arrow.control);
+    for (const ArrowCase& arrow : arrowCases) {
+        SCOPED_TRACE(arrow.name);
+        QAccessibleInterface* button = Of(arrow.name);
         EXPECT_EQ(button->role(), QAccessible::Button);
-        EXPECT_EQ(Name(arrow.control), arrow.name);
+        EXPECT_EQ(Name(arrow.name), arrow.spokenName);
         EXPECT_TRUE(button->state().focusable);
         EXPECT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
@@ -135,7 +111,7 @@ TEST_F(Accessible, NamesSpeakTheUsersLanguage)
     EXPECT_EQ(Name("ImageU3"), "Spalte 4 nach unten drehen");
     EXPECT_EQ(Name("ImageLO"), "Die Hauptdiagonale nach links oben drehen");
     EXPECT_EQ(Name("Image23"), "Zeile 3, Spalte 4: leer");
-    EXPECT_EQ(Name("ImageRaster"), "Spielfeld");
+    EXPECT_EQ(Name("ImageRaster"), "Spielbrett");
     EXPECT_EQ(LevelBoxName(), "Level");
     ::unsetenv("LANGUAGE");
     UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");

@@ -8,20 +8,10 @@
 
 namespace {
 
-// The arrows clockwise from the top left, and the key that leads on from
-// each to the next: along the top, down the right side, back along the
-// bottom and up the left side.
-struct RingStep {
-    const char* arrow;
-    Qt::Key clockwise;
-};
-
-const RingStep ring[] = {
-    {"ImageLO", Qt::Key_Right}, {"ImageO1", Qt::Key_Right}, {"ImageO2", Qt::Key_Right}, {"ImageO3", Qt::Key_Right},
-    {"ImageRO", Qt::Key_Down},  {"ImageR1", Qt::Key_Down},  {"ImageR2", Qt::Key_Down},  {"ImageR3", Qt::Key_Down},
-    {"ImageRU", Qt::Key_Left},  {"ImageU3", Qt::Key_Left},  {"ImageU2", Qt::Key_Left},  {"ImageU1", Qt::Key_Left},
-    {"ImageLU", Qt::Key_Up},    {"ImageL3", Qt::Key_Up},    {"ImageL2", Qt::Key_Up},    {"ImageL1", Qt::Key_Up},
-};
+// The arrows clockwise from the top left, each with the key that leads on
+// to the next: along the top, down the right side, back along the bottom
+// and up the left side.
+const std::array<const ArrowCase*, 16> ring = ArrowRing();
 
 Qt::Key Opposite(Qt::Key key)
 {
@@ -66,7 +56,7 @@ TEST_F(Keyboard, TabGoesFromTheLevelBoxToStartOnceRoundTheArrowsToTheLinkAndBack
     Find("levelwahl")->setFocus();
     ASSERT_EQ(Focused(), "levelwahl");
     std::vector<QString> expected{"Start"};
-    for (const RingStep& step : ring) expected.push_back(step.arrow);
+    for (const ArrowCase* step : ring) expected.push_back(step->name);
     expected.push_back("LabelTovin");
     expected.push_back("levelwahl");
     for (const QString& next : expected) {
@@ -83,14 +73,14 @@ TEST_F(Keyboard, CursorKeysMoveAroundTheRingWithoutMoving)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const Board dealt = window->Rules().GameBoard();
-    Find(ring[0].arrow)->setFocus();
+    Find(ring[0]->name)->setFocus();
     for (int i = 1; i <= 16; ++i) {
-        Press(ring[i - 1].clockwise);
-        EXPECT_EQ(Focused(), ring[i % 16].arrow) << "clockwise from " << ring[i - 1].arrow;
+        Press(ring[i - 1]->clockwise);
+        EXPECT_EQ(Focused(), ring[i % 16]->name) << "clockwise from " << ring[i - 1]->name;
     }
     for (int i = 16; i >= 1; --i) {
-        Press(Opposite(ring[i - 1].clockwise));
-        EXPECT_EQ(Focused(), ring[i - 1].arrow) << "back from " << ring[i % 16].arrow;
+        Press(Opposite(ring[i - 1]->clockwise));
+        EXPECT_EQ(Focused(), ring[i - 1]->name) << "back from " << ring[i % 16]->name;
     }
     // Across the ring there is no neighbour.
     for (auto [arrow, key] : {std::pair{"ImageO2", Qt::Key_Up}, {"ImageO2", Qt::Key_Down}, {"ImageR2", Qt::Key_Right},

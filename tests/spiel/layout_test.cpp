@@ -1,3 +1,4 @@
+#include "arrow_cases.h"
 #include "catalog_environment.h"
 #include "window_fixture.h"
 
@@ -24,22 +25,9 @@ std::vector<ControlCase> ControlCases()
 {
     std::vector<ControlCase> cases{
         {"ImageBackground", {0, 0, 772, 462}, true, nullptr, Arrow},
-        {"ImageL1", {16, 136, 41, 41}, true, nullptr, Hand},
-        {"ImageL2", {16, 200, 41, 41}, true, nullptr, Hand},
-        {"ImageL3", {16, 264, 41, 41}, true, nullptr, Hand},
-        {"ImageR1", {384, 136, 41, 41}, true, nullptr, Hand},
-        {"ImageR2", {384, 200, 41, 41}, true, nullptr, Hand},
-        {"ImageR3", {384, 264, 41, 41}, true, nullptr, Hand},
-        {"ImageO1", {144, 16, 33, 41}, true, nullptr, Hand},
-        {"ImageO2", {200, 16, 33, 41}, true, nullptr, Hand},
-        {"ImageO3", {264, 16, 33, 41}, true, nullptr, Hand},
-        {"ImageU1", {144, 384, 33, 41}, true, nullptr, Hand},
-        {"ImageU2", {208, 384, 33, 41}, true, nullptr, Hand},
-        {"ImageU3", {264, 382, 33, 41}, true, nullptr, Hand},
-        {"ImageLO", {16, 16, 41, 41}, true, nullptr, Hand},
-        {"ImageRO", {384, 16, 41, 41}, true, nullptr, Hand},
-        {"ImageLU", {16, 384, 41, 41}, true, nullptr, Hand},
-        {"ImageRU", {384, 384, 41, 41}, true, nullptr, Hand},
+    };
+    for (const ArrowCase& arrow : arrowCases) cases.push_back({arrow.name, arrow.geometry, true, nullptr, Hand});
+    cases.insert(cases.end(), {
         {"Labelfuenf", {464, 224, 0, 0}, false, "5 circles         OK ", Arrow},
         {"Labelvier", {464, 256, 0, 0}, false, "4 triangles      OK ", Arrow},
         {"LabelGewonnen", {472, 16, 0, 0}, false, "Level 00 completed ", Arrow},
@@ -49,7 +37,7 @@ std::vector<ControlCase> ControlCases()
         {"Labellevel", {496, 64, 0, 0}, true, "LEVEL: ", Arrow},
         {"Label1", {465, 362, 0, 0}, true, "Allowed directions : ", Arrow},
         {"ImageRaster", {64, 64, 313, 313}, true, nullptr, Arrow},
-    };
+    });
     const int x[] = {64, 126, 190, 252, 314}, width[] = {63, 65, 62, 64, 63}, y[] = {64, 126, 188, 250, 314};
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column) {
@@ -176,7 +164,7 @@ TEST_F(InGerman, EveryLabelIsTheSizeOfItsTranslatedText)
     SpeakGerman(KUBRIN_GAME_LOCALE);
     Open();
     Click("Start");
-    ASSERT_EQ(Find<QLabel>("Label1")->text().toStdString(), "Erlaubte Richtungen : ");
+    ASSERT_EQ(Find<QLabel>("Label1")->text().toStdString(), "Erlaubte Richtungen: ");
     for (QLabel* label : window->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arrow_cases.h"
 #include "move.h"
 #include "window_fixture.h"
 
@@ -24,24 +25,14 @@ struct ClickCase {
     Move move;
 };
 
-inline const ClickCase clickCases[] = {
-    {"ImageLO", Move::ShiftDiagonalToTopLeft()},        {"Image00", Move::ShiftDiagonalToTopLeft()},
-    {"ImageO1", Move::ShiftColumnUp(1)},                {"Image01", Move::ShiftColumnUp(1)},
-    {"ImageO2", Move::ShiftColumnUp(2)},                {"Image02", Move::ShiftColumnUp(2)},
-    {"ImageO3", Move::ShiftColumnUp(3)},                {"Image03", Move::ShiftColumnUp(3)},
-    {"ImageRO", Move::ShiftAntiDiagonalToTopRight()},   {"Image04", Move::ShiftAntiDiagonalToTopRight()},
-    {"ImageL1", Move::ShiftRowLeft(1)},                 {"Image10", Move::ShiftRowLeft(1)},
-    {"ImageL2", Move::ShiftRowLeft(2)},                 {"Image20", Move::ShiftRowLeft(2)},
-    {"ImageL3", Move::ShiftRowLeft(3)},                 {"Image30", Move::ShiftRowLeft(3)},
-    {"ImageR1", Move::ShiftRowRight(1)},                {"Image14", Move::ShiftRowRight(1)},
-    {"ImageR2", Move::ShiftRowRight(2)},                {"Image24", Move::ShiftRowRight(2)},
-    {"ImageR3", Move::ShiftRowRight(3)},                {"Image34", Move::ShiftRowRight(3)},
-    {"ImageLU", Move::ShiftAntiDiagonalToBottomLeft()}, {"Image40", Move::ShiftAntiDiagonalToBottomLeft()},
-    {"ImageU1", Move::ShiftColumnDown(1)},              {"Image41", Move::ShiftColumnDown(1)},
-    {"ImageU2", Move::ShiftColumnDown(2)},              {"Image42", Move::ShiftColumnDown(2)},
-    {"ImageU3", Move::ShiftColumnDown(3)},              {"Image43", Move::ShiftColumnDown(3)},
-    {"ImageRU", Move::ShiftDiagonalToBottomRight()},    {"Image44", Move::ShiftDiagonalToBottomRight()},
-};
+inline const std::vector<ClickCase> clickCases = [] {
+    std::vector<ClickCase> cases;
+    for (const ArrowCase& arrow : arrowCases) {
+        cases.push_back({arrow.name, arrow.move});
+        cases.push_back({arrow.borderCell, arrow.move});
+    }
+    return cases;
+}();
 
 struct Play : WindowFixture {
     void StartLevel(int level, std::uint32_t seed = 3)

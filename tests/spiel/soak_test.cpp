@@ -1,3 +1,4 @@
+#include "arrow_cases.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -17,9 +18,9 @@ long ResidentKilobytes()
 
 std::vector<QString> ClickableControls()
 {
-    std::vector<QString> names{"ImageL1", "ImageL2", "ImageL3", "ImageR1", "ImageR2", "ImageR3",
-                               "ImageO1", "ImageO2", "ImageO3", "ImageU1", "ImageU2", "ImageU3",
-                               "ImageLO", "ImageRO", "ImageLU", "ImageRU", "Image22", "Image13"};
+    std::vector<QString> names;
+    for (const ArrowCase& arrow : arrowCases) names.push_back(arrow.name);
+    names.insert(names.end(), {"Image22", "Image13"});
     for (int i = 0; i < 5; ++i)
         for (const auto& [row, column] : {std::pair{0, i}, {4, i}, {i, 0}, {i, 4}})
             names.push_back(QString("Image%1%2").arg(row).arg(column));

@@ -112,7 +112,7 @@ TEST_F(StartUp, GermanCatalogShowsFromTheFirstMoment)
     TForm1 form(options);
     EXPECT_EQ(form.findChild<QPushButton*>("Start")->text().toStdString(), "Level starten");
     EXPECT_EQ(form.windowTitle().toStdString(),
-              "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
+              "Kubrin - ein Denkspiel mit drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
     ::unsetenv("LANGUAGE");
     UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
 }

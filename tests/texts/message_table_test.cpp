@@ -32,7 +32,7 @@ TEST(MessageTable, ShippedGermanCatalogTranslatesAllButTheFixedFragments)
     SpeakGerman(KUBRIN_GAME_LOCALE);
     const std::vector<std::string> german{
         "alle Richtungen    ", "nur diagonal!     ", "nur von oben nach unten!     ", "nur waagerecht!     ",
-        "Level ", " geschafft ", "Du bist der Boss!    ", "Rest: ", "Verloren ! ", "bmp"};
+        "Level ", " geschafft ", "Du bist der Boss!    ", "Rest: ", "Verloren! ", "bmp"};
     EXPECT_EQ(Texts(MessageTable(TranslateText)), german);
 }
 
@@ -65,11 +65,11 @@ TEST(MessageText, ProgramTableIsFilledOnceAndKeepsItsLanguage)
 {
     SpeakGerman(KUBRIN_GAME_LOCALE);
     const std::string& first = MessageText(8);
-    EXPECT_EQ(first, "Verloren ! ");
+    EXPECT_EQ(first, "Verloren! ");
     SpeakGerman(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
     EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
     EXPECT_EQ(&MessageText(8), &first);
-    EXPECT_EQ(MessageText(8), "Verloren ! ") << "the table is not filled again";
+    EXPECT_EQ(MessageText(8), "Verloren! ") << "the table is not filled again";
 }
 
 // A catalog folder holding nothing but a broken German catalog.
@@ -116,7 +116,7 @@ TEST(TranslateText, DamagedCatalogLeavesTheSoundOnesBesideItInUse)
     EXPECT_EQ(TranslateText("You loose ! "), "You loose ! ");
     ::setenv("LANGUAGE", "de:fr", 1);  // German first, then French (whose catalog happens to be German)
     UseCatalogFolder(folder);
-    EXPECT_EQ(TranslateText("You loose ! "), "Verloren ! ");
+    EXPECT_EQ(TranslateText("You loose ! "), "Verloren! ");
 }
 
 TEST(TranslateText, EmptyTextStaysEmpty)

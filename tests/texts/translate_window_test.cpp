@@ -27,13 +27,13 @@ TEST(TranslateWindow, TranslatesCaptionTextsItemsToolTipsAndAccessibleNames)
     TranslateWindow(window);
 
     EXPECT_EQ(window.windowTitle().toStdString(),
-              "Kubrin - ein Puzzle aus drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
-    EXPECT_EQ(label->text().toStdString(), "Erlaubte Richtungen : ");
+              "Kubrin - ein Denkspiel mit drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
+    EXPECT_EQ(label->text().toStdString(), "Erlaubte Richtungen: ");
     EXPECT_EQ(button->text().toStdString(), "Level starten");
     EXPECT_EQ(button->toolTip().toStdString(), "Rest: 00:00 ");
     EXPECT_EQ(combo->itemText(0).toStdString(), "1");
     EXPECT_EQ(combo->itemText(1).toStdString(), "alle Richtungen");
-    EXPECT_EQ(combo->accessibleName().toStdString(), "Spielfeld");
+    EXPECT_EQ(combo->accessibleName().toStdString(), "Spielbrett");
     EXPECT_EQ(untranslated->text().toStdString(), "no such identifier");
     EXPECT_TRUE(empty->text().isEmpty());
 }
