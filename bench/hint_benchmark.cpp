@@ -3,6 +3,7 @@
 //   kubrin_hint_benchmark [deals per level, default 1000]
 #include "game.h"
 #include "level_table.h"
+#include "quiet_view.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,19 +16,6 @@ namespace {
 
 // The medians of the fewest moves, measured outside the game by an exact solver.
 constexpr int MedianFewest[LastLevel] = {3, 4, 6, 6, 7, 7, 8, 9, 10, 10, 9, 11};
-
-class Unseen : public GameView {
-    void StartClock() override {}
-    void ShowDirections(int) override {}
-    void ShowKindResults(bool, bool, bool) override {}
-    void HideCompletion() override {}
-    void ShowCompletion(int) override {}
-    void ShowFinalCompletion() override {}
-    void ShowLevelChoice(int) override {}
-    void ShowBoard(const Board&) override {}
-    void ShowRemaining(int) override {}
-    void ShowTimeUp() override {}
-};
 
 // Processor time of this thread: on a machine shared with others the wall
 // clock measures them as much as the hint.
@@ -54,7 +42,7 @@ int main(int argc, char** argv)
                 "first hint, median | first hint, 99th percentile | first hint, slowest |\n"
                 "|---|---|---|---|---|---|---|---|\n");
     for (int level = FirstLevel; level <= LastLevel; ++level) {
-        Unseen view;
+        QuietView view;
         std::uint32_t seed = 0;
         Game game(view, [&] { return seed; });
         std::vector<double> firstHints;
