@@ -23,7 +23,7 @@ install(CODE "
     message(STATUS \"Installing: \${launcher} -> ${launcher_target}\")
 ")
 
-set(app_id io.github.kubrin.Kubrin)
+set(app_id ${KUBRIN_APP_ID})
 install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KUBRIN_DESKTOP_DIR}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256 512)

@@ -33,9 +33,9 @@ QString EmbeddedPieceFile(PieceKind kind)
 
 const QByteArray& EmbeddedPieceBitmap(PieceKind kind)
 {
-    static const std::array<QByteArray, 4> bitmaps = [] {
-        std::array<QByteArray, 4> read;
-        for (int i = 0; i < 4; ++i) {
+    static const std::array<QByteArray, PieceKindCount> bitmaps = [] {
+        std::array<QByteArray, PieceKindCount> read;
+        for (int i = 0; i < PieceKindCount; ++i) {
             QFile file(":/pictures/" + EmbeddedPieceFile(static_cast<PieceKind>(i)));
             file.open(QIODevice::ReadOnly);
             read[i] = file.readAll();

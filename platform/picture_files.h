@@ -19,7 +19,7 @@ public:
     void MakeFull(const std::string& folder);
 
 private:
-    std::array<std::string, 4> paths_{"/Leer.bmp", "/Dreieck.bmp", "/Rechteck.bmp", "/Kreis.bmp"};
+    std::array<std::string, PieceKindCount> paths_{"/Leer.bmp", "/Dreieck.bmp", "/Rechteck.bmp", "/Kreis.bmp"};
 };
 
 // The picture embedded in the program for each kind, and its file's name.

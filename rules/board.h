@@ -14,6 +14,8 @@ struct Cell {
 class Board {
 public:
     static constexpr int Size = 5;
+    // The cells around the edge, each with a move and an arrow of its own.
+    static constexpr int BorderCells = 4 * (Size - 1);
 
     PieceKind At(Cell cell) const { return cells_[Index(cell)]; }
     void Put(Cell cell, PieceKind kind) { cells_[Index(cell)] = kind; }

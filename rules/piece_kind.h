@@ -3,6 +3,7 @@
 #include <string_view>
 
 enum class PieceKind { Empty, Triangle, Rectangle, Circle };
+inline constexpr int PieceKindCount = 4;
 
 // The cell codes are part of the game's contract: an empty cell adds
 // nothing to a joined line, every other cell adds exactly one byte.

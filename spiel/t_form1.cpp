@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clickable_label.h"
+#include "level_table.h"
 #include "move.h"
 #include "picture_control.h"
 #include "program_location.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace Layout = WindowLayout;
+using Fit = PictureControl::Fit;
 
 void SetColour(QWidget* control, QPalette::ColorRole role, QColor colour)
 {
@@ -92,10 +94,24 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateControls()
 {
-    using Fit = PictureControl::Fit;
+    // From the bottom of the stacking order to the top.
     ImageBackground = new PictureControl("ImageBackground", rect(), Fit::Stretched, WhiteKey::Opaque, this);
     ImageBackground->SetPicture(Own("background.jpg", false));
+    CreateArrows();
+    CreateLabels();
+    CreateBoard();
+    CreateLink();
+    CreateStartButton();
+    CreateLevelChoice();
 
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    SetUpKeyboard();
+}
+
+void TForm1::CreateArrows()
+{
     for (const Layout::Arrow& arrow : Layout::Arrows) {
         auto* control = new PictureControl(arrow.name, arrow.geometry, Fit::Stretched, WhiteKey::Transparent, this);
         control->SetPicture(Own(arrow.picture, true));  // eight pictures serve sixteen arrows
@@ -105,7 +121,10 @@ void TForm1::CreateControls()
         ring_[arrow.ring] = control;
         connect(control, &PictureControl::clicked, this, [this, cell = arrow.border] { BorderClick(cell); });
     }
+}
 
+void TForm1::CreateLabels()
+{
     for (const Layout::Label& layout : Layout::Labels) {
         auto* label = new QLabel(layout.text, this);
         label->setObjectName(layout.name);
@@ -122,7 +141,10 @@ void TForm1::CreateControls()
     LabelGewonnen = findChild<QLabel*>("LabelGewonnen");
     LabelTime = findChild<QLabel*>("LabelTime");
     Labelwsd = findChild<QLabel*>("Labelwsd");
+}
 
+void TForm1::CreateBoard()
+{
     ImageRaster = new PictureControl("ImageRaster", Layout::Board, Fit::Stretched, WhiteKey::Opaque, this);
     ImageRaster->SetPicture(Own("board.bmp", false));
     ImageRaster->setAccessibleName(AccessibleTexts::Board);
@@ -131,8 +153,8 @@ void TForm1::CreateControls()
         for (int column = 0; column < Board::Size; ++column) {
             const QRect geometry(Layout::CellX[column], Layout::CellY[row], Layout::CellWidth[column],
                                  Layout::CellHeight);
-            auto* cell = new CellControl(Layout::CellName({column, row}), geometry, Fit::Natural, WhiteKey::Transparent,
-                                          this);
+            auto* cell =
+                new CellControl(Layout::CellName({column, row}), geometry, Fit::Natural, WhiteKey::Transparent, this);
             if (BorderMove({column, row})) {
                 cell->setCursor(Qt::PointingHandCursor);
                 connect(cell, &PictureControl::clicked, this, [this, column, row] { BorderClick({column, row}); });
@@ -140,7 +162,10 @@ void TForm1::CreateControls()
                 cell->setCursor(Qt::ForbiddenCursor);
             }
         }
+}
 
+void TForm1::CreateLink()
+{
     LabelTovin = new ClickableLabel(ShortAddress(link_), this);
     LabelTovin->setObjectName("LabelTovin");
     LabelTovin->setTextFormat(Qt::PlainText);
@@ -154,19 +179,29 @@ void TForm1::CreateControls()
     LabelTovin->move(Layout::Link);
     LabelTovin->adjustSize();
     connect(LabelTovin, &ClickableLabel::clicked, this, [this] { LabelTovinClick(); });
+}
 
+void TForm1::CreateStartButton()
+{
     Start = new QPushButton(WindowTexts::StartButton, this);
     Start->setObjectName("Start");
     Start->setGeometry(Layout::StartButton);
     Start->setFont(ComicFont(16, false));
     Start->setCursor(Qt::PointingHandCursor);
     connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
+}
 
+void TForm1::CreateLevelChoice()
+{
     levelwahl = new QComboBox(this);
     levelwahl->setObjectName("levelwahl");
     levelwahl->setEditable(true);
     levelwahl->setInsertPolicy(QComboBox::NoInsert);  // the list holds "1" to "12", whatever is typed
-    for (int level = 1; level <= 12; ++level) levelwahl->addItem(QString::number(level));
+    // The box's own completer, once a key's change has been handled, writes
+    // the text again and drops the selection the game set for the next key
+    // to replace; among "1" to "12" it never completes anything anyway.
+    levelwahl->setCompleter(nullptr);
+    for (int level = FirstLevel; level <= LastLevel; ++level) levelwahl->addItem(QString::number(level));
     levelwahl->setFont(ComicFont(16, true));
     QPalette choicePalette = levelwahl->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
@@ -186,9 +221,4 @@ void TForm1::CreateControls()
     for (QWidget* control : std::initializer_list<QWidget*>{levelwahl, levelwahl->lineEdit()})
         control->setAccessibleName(AccessibleTexts::Level);
     connect(levelwahl, &QComboBox::editTextChanged, this, [this] { levelwahlChange(); });
-
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-
-    SetUpKeyboard();
 }

@@ -78,6 +78,12 @@ protected:
 
 private:
     void CreateControls();
+    void CreateArrows();
+    void CreateLabels();
+    void CreateBoard();
+    void CreateLink();
+    void CreateStartButton();
+    void CreateLevelChoice();
     void WritePictureFiles();
     void SetUpKeyboard();
     void FillCellViews();
@@ -97,12 +103,12 @@ private:
     bool picturesOnDisk_ = false;
     bool choiceTyped_ = false;  // the choice's handler runs for a change made in the box
     std::map<QString, OwnPicture> ownPictures_;  // by file, shared by the controls showing them
-    std::array<OwnPicture*, 4> ownPieces_{};      // by PieceKind, found once rather than at every redraw
+    std::array<OwnPicture*, PieceKindCount> ownPieces_{};      // by PieceKind, found once rather than at every redraw
 
     PictureControl* ImageBackground = nullptr;
     PictureControl* ImageRaster = nullptr;
-    std::array<std::array<CellControl*, 5>, 5> cellViews_{};  // [column][row], as the board
-    std::array<PictureControl*, 16> ring_{};                     // the arrows in the keyboard's ring order
+    std::array<std::array<CellControl*, Board::Size>, Board::Size> cellViews_{};  // [column][row], as the board
+    std::array<PictureControl*, Board::BorderCells> ring_{};  // the arrows in the keyboard's ring order
     QLabel* Labelfuenf = nullptr;
     QLabel* Labelvier = nullptr;
     QLabel* Labelvie4 = nullptr;

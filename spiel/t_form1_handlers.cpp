@@ -1,11 +1,10 @@
 // The window's event handlers: each forwards to the rules, guarded.
 #include "t_form1.h"
 
+#include "address_launcher.h"
 #include "move.h"
-#include "platform_error.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 
 void TForm1::StartClick()
 {
@@ -38,28 +37,22 @@ void TForm1::feldSelectCell(int column, int row, bool& maySelect)
     if (move) move->ApplyTo(game_.GameBoard());
 }
 
+// A click on an arrow or a border cell: the hidden grid's selection of
+// that cell, then its click.
 void TForm1::BorderClick(Cell border)
 {
     ForgetHint();
-    Guarded([this, border] {
-        BorderMove(border)->ApplyTo(game_.GameBoard());
-        game_.feldClick();
-    });
+    bool maySelect = false;
+    feldSelectCell(border.column, border.row, maySelect);
+    feldClick();
 }
 
 void TForm1::LabelTovinClick()
 {
-    Guarded([this] {
-        // Hands the address over and returns; only a desktop that cannot
-        // start anything for it is known here.
-        if (!QDesktopServices::openUrl(link_))
-            throw PlatformError("Cannot open " + link_.toDisplayString().toStdString() +
-                                ": the desktop could not start a program for it");
-    });
+    LaunchAddress(link_, this, reportError_);
 }
 
 void TForm1::ShowHelp()
 {
-    QDesktopServices::openUrl(helpPage_);
+    LaunchAddress(helpPage_, this, reportError_);
 }
-

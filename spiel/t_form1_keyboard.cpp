@@ -30,12 +30,13 @@ std::optional<QPoint> Direction(int key)
 
 // Of an arrow's two neighbours in the ring, the one that lies the way the
 // cursor key points; none when neither does (Up on the top side).
-PictureControl* NeighbourToward(const std::array<PictureControl*, 16>& ring, int place, QPoint direction)
+PictureControl* NeighbourToward(const std::array<PictureControl*, Board::BorderCells>& ring, int place,
+                                QPoint direction)
 {
     PictureControl* best = nullptr;
     int bestReach = 0;
     for (int step : {1, -1}) {
-        PictureControl* neighbour = ring[(place + step + 16) % 16];
+        PictureControl* neighbour = ring[(place + step + Board::BorderCells) % Board::BorderCells];
         const QPoint way = neighbour->geometry().center() - ring[place]->geometry().center();
         if (const int reach = QPoint::dotProduct(way, direction); reach > bestReach) {
             best = neighbour;

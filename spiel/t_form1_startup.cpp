@@ -48,7 +48,7 @@ void TForm1::WritePictureFiles()
 {
     std::string failures;
     for (const std::string& parent : PictureFolderParents(programFile_)) {
-        const std::string folder = parent + MessageText(9);
+        const std::string folder = parent + MessageText(Messages::PictureFolder);
         PicturePaths paths;
         paths.MakeFull(folder);
         const std::optional<WriteFailure> failure = WritePieceFiles(paths, folder);

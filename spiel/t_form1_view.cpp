@@ -48,13 +48,14 @@ void TForm1::HideCompletion()
 
 void TForm1::ShowCompletion(int level)
 {
-    SetCaption(LabelGewonnen, MessageText(4) + std::to_string(level) + MessageText(5));
+    SetCaption(LabelGewonnen, MessageText(Messages::LevelBeforeNumber) + std::to_string(level) +
+                                  MessageText(Messages::CompletedAfterNumber));
     LabelGewonnen->show();
 }
 
 void TForm1::ShowFinalCompletion()
 {
-    SetCaption(LabelGewonnen, MessageText(6));
+    SetCaption(LabelGewonnen, MessageText(Messages::FinalCompletion));
 }
 
 void TForm1::ShowLevelChoice(int level)
@@ -101,10 +102,10 @@ void TForm1::ShowBoard(const Board& board)
 
 void TForm1::ShowRemaining(int seconds)
 {
-    SetCaption(LabelTime, MessageText(7) + ClockText(seconds));
+    SetCaption(LabelTime, MessageText(Messages::RemainingBeforeTime) + ClockText(seconds));
 }
 
 void TForm1::ShowTimeUp()
 {
-    SetCaption(LabelTime, MessageText(8));
+    SetCaption(LabelTime, MessageText(Messages::TimeUp));
 }

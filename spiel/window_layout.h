@@ -31,7 +31,7 @@ struct Arrow {
     int spokenLine;          // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-inline constexpr std::array<Arrow, 16> Arrows{{
+inline constexpr std::array<Arrow, Board::BorderCells> Arrows{{
     {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", {0, 1}, 15, AccessibleTexts::RowLeft, 2},
     {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", {0, 2}, 14, AccessibleTexts::RowLeft, 3},
     {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", {0, 3}, 13, AccessibleTexts::RowLeft, 4},
@@ -76,9 +76,9 @@ inline constexpr QRect Board(64, 64, 313, 313);
 
 // The cell pictures' columns and rows; the widths differ as the designed
 // board's tiles do.
-inline constexpr std::array<int, 5> CellX{64, 126, 190, 252, 314};
-inline constexpr std::array<int, 5> CellWidth{63, 65, 62, 64, 63};
-inline constexpr std::array<int, 5> CellY{64, 126, 188, 250, 314};
+inline constexpr std::array<int, Board::Size> CellX{64, 126, 190, 252, 314};
+inline constexpr std::array<int, Board::Size> CellWidth{63, 65, 62, 64, 63};
+inline constexpr std::array<int, Board::Size> CellY{64, 126, 188, 250, 314};
 inline constexpr int CellHeight = 64;
 
 // A cell picture is named by its row digit, then its column digit: Image01 is (1, 0).

@@ -20,5 +20,16 @@ private:
     std::array<std::string, Count> texts_;
 };
 
+// The texts by what they say; the first four are the allowed directions,
+// by the rules' index of the level's restriction.
+namespace Messages {
+inline constexpr int LevelBeforeNumber = 4;
+inline constexpr int CompletedAfterNumber = 5;
+inline constexpr int FinalCompletion = 6;
+inline constexpr int RemainingBeforeTime = 7;
+inline constexpr int TimeUp = 8;
+inline constexpr int PictureFolder = 9;
+} // namespace Messages
+
 // The program's table, filled at the first call.
 const std::string& MessageText(int index);

@@ -6,6 +6,7 @@
 #include "on_white.h"
 #include "pieces.h"
 #include "scenery.h"
+#include "window_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,8 +114,8 @@ QImage ContactSheet(const std::vector<Picture>& pictures)
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(10, 10);
-    painter.drawImage(QRect(0, 0, 772, 462), Find(pictures, "background.jpg"));
-    painter.drawImage(QRect(64, 64, 313, 313), Find(pictures, "board.bmp"));
+    painter.drawImage(QRect(QPoint(0, 0), WindowLayout::ShownClient), Find(pictures, "background.jpg"));
+    painter.drawImage(WindowLayout::Board, Find(pictures, "board.bmp"));
 
     const auto keyed = [&](const char* file) { return WithWhiteTransparent(Find(pictures, file)); };
     for (int i = 0; i < 3; ++i) {
@@ -129,13 +130,12 @@ QImage ContactSheet(const std::vector<Picture>& pictures)
     painter.drawImage(QRect(16, 384, 41, 41), keyed("arrow-down-left.bmp"));
     painter.drawImage(QRect(384, 384, 41, 41), keyed("arrow-down-right.bmp"));
 
-    const int columnX[] = {64, 126, 190, 252, 314}, rowY[] = {64, 126, 188, 250, 314};
     const char* layout[] = {"O..D.", ".RD.R", "..O.D", "R.ODR", ".O.R."};
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column) {
             const char code = layout[row][column];
             const char* file = code == 'O' ? "circle.bmp" : code == 'D' ? "triangle.bmp" : code == 'R' ? "rectangle.bmp" : "empty.bmp";
-            painter.drawImage(QPoint(columnX[column], rowY[row]), keyed(file));
+            painter.drawImage(QPoint(WindowLayout::CellX[column], WindowLayout::CellY[row]), keyed(file));
         }
 
     painter.resetTransform();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr QSize BackgroundSize(1047, 462);
+constexpr QSize BackgroundSize = WindowLayout::DesignedClient;
 constexpr QSize BoardSize(304, 305);
 
 // The window stretches the scenery to the size it shows it at. Above 1× it

@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -107,7 +108,8 @@ protected:
         ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
         origin = {x, y};
         X("xdotool windowfocus --sync " + window);
-        std::this_thread::sleep_for(500ms);
+        // Painted: the middle cell, empty before any start, shows its tile.
+        ASSERT_TRUE(WaitFor([&] { return !Occupied(Screen())[2][2]; }, 10s)) << "the window painted";
     }
 
     void TearDown() override
@@ -142,11 +144,8 @@ protected:
         return count;
     }
 
-    void Keys(const std::string& keys)
-    {
-        X("xdotool key --delay 60 " + keys);
-        std::this_thread::sleep_for(400ms);
-    }
+    // Taken by the window in turn with what follows; wait on what they show.
+    void Keys(const std::string& keys) { X("xdotool key --delay 60 " + keys); }
 
     // Starts the listener; what it heard is read back by Heard.
     int Listen(const fs::path& heard)
@@ -172,10 +171,30 @@ protected:
         return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
     }
 
-    // The cells' names as a screen reader hears them, against the board on screen.
+    // The board on screen once it is the one awaited, or as it is after a bounded wait.
+    Occupancy BoardOnce(const std::function<bool(const Occupancy&)>& awaited)
+    {
+        Occupancy shown{};
+        WaitFor([&] { return awaited(shown = Occupied(Screen())); }, 10s);
+        return shown;
+    }
+
+    // The cells' names as a screen reader hears them, against the board on
+    // screen, once the names have followed it.
     void ExpectCellNamesShow(const Occupancy& occupied)
     {
-        const std::vector<Seen> tree = Tree();
+        const auto name = [&](int column, int row) {
+            return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": " +
+                   (occupied[column][row] ? "triangle" : "empty");
+        };
+        std::vector<Seen> tree;
+        WaitFor([&] {
+            tree = Tree();
+            for (int column = 0; column < 5; ++column)
+                for (int row = 0; row < 5; ++row)
+                    if (CountOf(tree, "table cell", name(column, row)) != 1) return false;
+            return true;
+        }, 10s);
         for (int column = 0; column < 5; ++column)
             for (int row = 0; row < 5; ++row) {
                 const std::string place = "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": ";
@@ -202,8 +221,7 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
     ExpectCellNamesShow({});
 
     EXPECT_EQ(Probe("press " + std::to_string(game) + " 'Start Level'"), "pressed\n");
-    std::this_thread::sleep_for(400ms);
-    const Occupancy dealt = Occupied(Screen());
+    const Occupancy dealt = BoardOnce([](const Occupancy& shown) { return Count(shown) == 4; });
     ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
     ExpectCellNamesShow(dealt);
 
@@ -216,9 +234,9 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
     }
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(Probe("press " + std::to_string(game) + " '" + arrow->spokenName + "'"), "pressed\n");
-    std::this_thread::sleep_for(400ms);
-    const Occupancy moved = Occupied(Screen());
-    EXPECT_EQ(moved, Rotated(dealt, arrow->move)) << "after pressing " << arrow->spokenName;
+    const Occupancy rotated = Rotated(dealt, arrow->move);
+    const Occupancy moved = BoardOnce([&](const Occupancy& shown) { return shown == rotated; });
+    EXPECT_EQ(moved, rotated) << "after pressing " << arrow->spokenName;
     ExpectCellNamesShow(moved);
 }
 
@@ -230,8 +248,10 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     Occupancy dealt{};
     std::optional<std::vector<int>> moves;
     for (int deal = 0; deal < 30 && (!moves || moves->empty()); ++deal) {
+        const Occupancy before = dealt;
         if (deal > 0) Keys("F2");
-        dealt = Occupied(Screen());
+        // A fresh deal may, rarely, fill the same cells; the wait then runs out.
+        dealt = BoardOnce([&](const Occupancy& shown) { return Count(shown) == 4 && shown != before; });
         ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
         moves = Solve(dealt, 3);
     }
@@ -245,36 +265,73 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     std::string first;
     ASSERT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
 
+    // The clock is heard before the moves, which may well end the level within its second.
+    const auto heardText = [&] {
+        std::ifstream in(heard);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(WaitFor([&] { return heardText().find("accessible-name\tRest: 04:") != std::string::npos; }, 10s));
+
     Keys("Tab");  // from Start into the ring, at its first arrow
     int place = 0;
     Occupancy expected = dealt;
+    // Every cell a move changes announces its new name, once per change.
+    std::map<std::string, int> cellNews;
     for (int target : *moves) {
         std::string walk;
         for (; place != target; place = (place + 1) % 16) walk += " " + KeyName(ring[place]->clockwise);
         if (!walk.empty()) Keys(walk);
         Keys("Return");
+        const Occupancy before = expected;
         expected = Rotated(expected, ring[target]->move);
-        EXPECT_EQ(Occupied(Screen()), expected) << "after Return on " << ring[target]->spokenName;
+        EXPECT_EQ(BoardOnce([&](const Occupancy& shown) { return shown == expected; }), expected)
+            << "after Return on " << ring[target]->spokenName;
+        for (int column = 0; column < 5; ++column)
+            for (int row = 0; row < 5; ++row)
+                if (before[column][row] != expected[column][row])
+                    ++cellNews["object:property-change:accessible-name\tRow " + std::to_string(row + 1) + ", column " +
+                               std::to_string(column + 1) + ": " + (expected[column][row] ? "triangle" : "empty") +
+                               "\ttable cell\n"];
     }
 
-    const QImage won = Screen();
-    int yellow = 0;
-    for (int x = 472; x < 700; ++x)
-        for (int y = 16; y < 44; ++y) {
-            const QColor colour = won.pixelColor(x, y);
-            yellow += colour.red() > 200 && colour.green() > 200 && colour.blue() < 80;
-        }
-    EXPECT_GT(yellow, 100) << "the completion text shows";
-    EXPECT_EQ(CountOf(Tree(), "label", "Level 1 completed "), 1);
+    const auto yellow = [](const QImage& screen) {
+        int count = 0;
+        for (int x = 472; x < 700; ++x)
+            for (int y = 16; y < 44; ++y) {
+                const QColor colour = screen.pixelColor(x, y);
+                count += colour.red() > 200 && colour.green() > 200 && colour.blue() < 80;
+            }
+        return count;
+    };
+    QImage won;
+    WaitFor([&] { return yellow(won = Screen()) > 100; }, 10s);
+    EXPECT_GT(yellow(won), 100) << "the completion text shows";
+    EXPECT_TRUE(WaitFor([&] { return CountOf(Tree(), "label", "Level 1 completed ") == 1; }, 10s));
 
+    const std::string announced[] = {
+        "object:property-change:accessible-name\tLevel 1 completed \tlabel",
+        "object:state-changed:showing\tLevel 1 completed \tlabel",
+        "object:property-change:accessible-name\tRest: 04:",
+    };
+    const auto times = [](const std::string& text, const std::string& line) {
+        int count = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+        return count;
+    };
+    std::string told;
+    const auto allHeard = [&] {
+        told = heardText();
+        for (const std::string& line : announced)
+            if (told.find(line) == std::string::npos) return false;
+        for (const auto& [line, changes] : cellNews)
+            if (times(told, line) < changes) return false;
+        return true;
+    };
+    WaitFor(allHeard, 10s);
     ::kill(listener, SIGTERM);
-    std::this_thread::sleep_for(200ms);
-    std::ifstream in(heard);
-    const std::string told{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(told.find("object:property-change:accessible-name\tLevel 1 completed \tlabel"), std::string::npos) << told;
-    EXPECT_NE(told.find("object:state-changed:showing\tLevel 1 completed \tlabel"), std::string::npos) << told;
-    EXPECT_NE(told.find("object:property-change:accessible-name\tRest: 04:"), std::string::npos) << "the clock: " << told;
-    EXPECT_NE(told.find("\ttable cell"), std::string::npos) << "the cells a move changed: " << told;
+    for (const std::string& line : announced) EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
+    EXPECT_FALSE(cellNews.empty());
+    for (const auto& [line, changes] : cellNews) EXPECT_GE(times(told, line), changes) << line << told;
 }
 
 // H, or Ctrl+H where the level box takes the letters, puts the focus on the

@@ -1,12 +1,12 @@
 // The real program started in German beside damaged catalogs of its own:
 // it must come up, in English where its catalog is unusable, in German
 // where it is sound.
+#include "catalog_bytes.h"
 #include "x_session.h"
 
 #include <QImage>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -14,26 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace e2e;
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The catalog's words, little-endian as msgfmt writes them here.
-std::uint32_t Word(const std::string& mo, std::size_t offset)
-{
-    std::uint32_t word;
-    std::memcpy(&word, mo.data() + offset, 4);
-    return word;
-}
-
-void SetWord(std::string& mo, std::size_t offset, std::uint32_t word) { std::memcpy(mo.data() + offset, &word, 4); }
-
-// Header words: 8 count, 12 originals, 16 translations, 20 hash size, 24 hash table.
-std::uint32_t Count(const std::string& mo) { return Word(mo, 8); }
-std::size_t LastTranslation(const std::string& mo) { return Word(mo, 16) + 8 * (Count(mo) - 1); }
 
 using Damage = std::function<void(std::string& mo)>;
 
@@ -125,7 +105,9 @@ protected:
         std::string output;
     };
 
-    Shown Run(const fs::path& program)
+    // reference: the panel the window should come to show; without one, the
+    // panel once painted and still.
+    Shown Run(const fs::path& program, const QImage& reference)
     {
         Shown shown;
         const fs::path log = program.parent_path() / "output";
@@ -139,15 +121,24 @@ protected:
         }, 10s) && !window.empty();
         if (shown.mapped) {
             window = window.substr(0, window.find('\n'));
-            std::this_thread::sleep_for(400ms);
             shown.caption = display.X("xdotool getwindowname " + window);
             if (!shown.caption.empty()) shown.caption.pop_back();
             const std::string geometry = display.X("xdotool getwindowgeometry " + window);
             int x = 0, y = 0;
             std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y);
             const fs::path shot = scratch / "shot.png";
-            display.X("import -window root " + shot.string());
-            shown.panel = QImage(QString::fromStdString(shot.string())).copy(QRect(x + 440, y + 100, 332, 362));
+            const auto panel = [&] {
+                display.X("import -window root " + shot.string());
+                return QImage(QString::fromStdString(shot.string())).copy(QRect(x + 440, y + 100, 332, 362));
+            };
+            QImage before;
+            WaitFor([&] {
+                shown.panel = panel();
+                if (!reference.isNull()) return shown.panel == reference;
+                const bool still = shown.panel == before && shown.panel.pixel(0, 0) != shown.panel.pixel(120, 20);
+                before = shown.panel;
+                return still;
+            }, 10s);
             shown.alive = fs::exists("/proc/" + std::to_string(game));
         }
         ::kill(game, SIGTERM);
@@ -162,12 +153,12 @@ TEST_F(DamagedCatalog, GameStartsInEnglishUnlessItsCatalogIsSound)
     QImage english, german;
     for (const CatalogCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Shown shown = Run(Install(c));
+        QImage& expected = c.german ? german : english;
+        const Shown shown = Run(Install(c), expected);
         ASSERT_TRUE(shown.mapped) << "the game's window came up\n" << shown.output;
         ASSERT_TRUE(shown.alive) << "and the game is still running\n" << shown.output;
         const std::string caption = c.german ? GermanCaption : EnglishCaption;
         EXPECT_EQ(shown.caption.substr(0, caption.size()), caption) << "before the build number";
-        QImage& expected = c.german ? german : english;
         if (expected.isNull())
             expected = shown.panel;
         else

@@ -7,6 +7,8 @@
 #include "move.h"
 #include "real_window.h"
 
+#include <functional>
+
 namespace {
 
 using namespace e2e;
@@ -30,7 +32,7 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     EXPECT_EQ(Count(Occupied(before)), 0) << "no level runs before the first click";
 
     ClickAt({560, 120});  // Start
-    const QImage started = Screen();
+    const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 4; });
     // Kept to be looked at: a level in play as the player sees it.
     started.save(QString::fromStdString((scratch / "level-in-play.png").string()));
     const Occupancy dealt = Occupied(started);
@@ -56,7 +58,9 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
     }
     ASSERT_NE(arrow, nullptr);
     ClickAt(arrow->geometry.center());
-    EXPECT_EQ(Occupied(Screen()), Rotated(dealt, arrow->move)) << "after a click on " << arrow->name;
+    const Occupancy rotated = Rotated(dealt, arrow->move);
+    EXPECT_EQ(Occupied(ScreenOnce([&](const QImage& screen) { return Occupied(screen) == rotated; })), rotated)
+        << "after a click on " << arrow->name;
 
     const QRect timeLabel(QPoint(464, 160) * scale, QSize(240, 44) * scale);
     const QImage timeAtStart = started.copy(timeLabel);
@@ -71,10 +75,9 @@ TEST_F(RealWindow, LevelTypedAfterBackspaceIsTheOneDealt)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(""));
     ClickAt({588, 77});  // into the level box, behind its "1"
-    X("xdotool key BackSpace 3");
-    std::this_thread::sleep_for(300ms);
-    ClickAt({560, 120});  // Start
-    const QImage started = Screen();
+    X("xdotool key BackSpace 3");  // taken in turn with the clicks, before the next
+    ClickAt({560, 120});           // Start
+    const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 5; });
     const Occupancy dealt = Occupied(started);
     ASSERT_EQ(Count(dealt), 5) << "level 3 deals five circles";
     for (int column = 0; column < 5; ++column)
@@ -92,8 +95,36 @@ TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
     fs::create_directories(empty);
     ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + empty.string()));
     ClickAt({680, 445});  // the link
-    EXPECT_TRUE(WaitFor([&] { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }, 5s))
-        << "an error box over the window";
+    EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box over the window";
+}
+
+// A launcher that starts and then fails, as xdg-open does on a desktop
+// without a browser, for the link and for F1.
+TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"the link", [this] { ClickAt({680, 445}); }},
+        {"F1", [this] { X("xdotool windowfocus --sync " + window + " key F1"); }},
+    };
+    for (int status : {0, 3, 4})
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", exit status " + std::to_string(status));
+            fs::remove(scratch / "opened");
+            ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns(status).string() + ":$PATH"));
+            way.open();
+            EXPECT_NE(Opened().find("kubrin.html"), std::string::npos) << "the launcher was handed the page";
+            if (status == 0) {
+                EXPECT_FALSE(WaitFor([&] { return ErrorBoxShows(); }, 2s)) << "no error box";
+            } else {
+                EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box over the window";
+            }
+            ::kill(game, SIGTERM);
+            ASSERT_TRUE(WaitFor([&] { return X("xdotool search --onlyvisible --name '^Kubrin'").empty(); }, 5s));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledWindow, ::testing::Values(1, 2),

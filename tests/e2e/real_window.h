@@ -26,6 +26,7 @@ protected:
     fs::path scratch;
     XvfbDisplay display;
     int game = 0;
+    std::string window;  // the game window's X id
     QPoint origin;
 
     void SetUp() override
@@ -39,13 +40,15 @@ protected:
         ASSERT_TRUE(display.Start(scratch / "display", scale == 1 ? "1024x768" : "1920x1200"));
     }
 
-    // The folder of an xdg-open that notes what it was asked to open.
-    fs::path StandIns()
+    // The folder of an xdg-open that notes what it was asked to open and
+    // exits with the given status.
+    fs::path StandIns(int exitStatus = 0)
     {
-        const fs::path standIns = scratch / "stand-ins";
+        const fs::path standIns = scratch / ("stand-ins-" + std::to_string(exitStatus));
         fs::create_directories(standIns);
         const fs::path xdgOpen = standIns / "xdg-open";
-        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\n";
+        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\nexit "
+                               << exitStatus << "\n";
         fs::permissions(xdgOpen, fs::perms::owner_all);
         return standIns;
     }
@@ -55,13 +58,14 @@ protected:
     {
         game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER QT_SCALE_FACTOR=" + std::to_string(scale) +
                      " DISPLAY=" + display.Name() + " " + environment + " " + KUBRIN_PROGRAM);
-        std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
-        const std::string geometry = X("xdotool getwindowgeometry " + window.substr(0, window.find('\n')));
+        window = window.substr(0, window.find('\n'));
+        const std::string geometry = X("xdotool getwindowgeometry " + window);
         int x = 0, y = 0;
         ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
         origin = {x, y};
-        std::this_thread::sleep_for(500ms);
+        // Painted: the middle cell, empty before any start, shows its tile.
+        ASSERT_FALSE(Occupied(ScreenOnce([&](const QImage& screen) { return !Occupied(screen)[2][2]; }))[2][2]);
     }
 
     void TearDown() override
@@ -75,8 +79,10 @@ protected:
     {
         const QPoint at = origin + designed * scale;
         X("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
-        std::this_thread::sleep_for(400ms);
     }
+
+    // An error box over the game's window: a window of the game's name alone.
+    bool ErrorBoxShows() { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }
 
     // The first address handed to xdg-open, once it has been.
     std::string Opened()
@@ -96,6 +102,16 @@ protected:
         const fs::path shot = scratch / "shot.png";
         X("import -window root " + shot.string());
         return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462) * scale));
+    }
+
+    // The screen once it shows what is awaited, or as it is after a
+    // bounded wait, for the test to say what it shows instead.
+    template <typename Shows>
+    QImage ScreenOnce(Shows shows, std::chrono::milliseconds limit = 10s)
+    {
+        QImage screen;
+        WaitFor([&] { return shows(screen = Screen()); }, limit);
+        return screen;
     }
 
     // The colour at a designed point of the window.

@@ -197,3 +197,32 @@ TEST_F(Keyboard, HintFocusesTheArrowOfTheNextMoveOnlyWhileALevelRuns)
 }
 
 } // namespace
+
+namespace {
+
+// The link and F1 hand their address to the same launcher: one that ends
+// without success gives one error box naming the address, as one that
+// cannot start does; one that succeeds gives none.
+TEST_F(Keyboard, LauncherThatFailsEndsInAnErrorBoxNamingTheAddress)
+{
+    const std::pair<const char*, std::function<void(Keyboard&)>> ways[] = {
+        {"the link", [](Keyboard& test) { test.Click("LabelTovin"); }},
+        {"F1", [](Keyboard& test) { test.Press(Qt::Key_F1); }},
+    };
+    for (int status : {0, 3, 4})
+        for (const auto& [way, open] : ways) {
+            SCOPED_TRACE(std::string(way) + ", exit status " + std::to_string(status));
+            OpenActive();
+            errors.clear();
+            const std::vector<QUrl> opened = AddressesOpenedBy([&, open = open] { open(*this); }, status);
+            ASSERT_EQ(opened.size(), 1u);
+            if (status == 0) {
+                EXPECT_TRUE(errors.empty()) << errors.front();
+            } else {
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_NE(errors[0].find(opened[0].toDisplayString().toStdString()), std::string::npos) << errors[0];
+            }
+        }
+}
+
+} // namespace

@@ -1,26 +1,52 @@
-// The level box typed into key by key, as a player does.
+// The level box typed into key by key, as a player does: on Qt's offscreen
+// platform through QTest, and, in level_box_xvfb_test, on a real X display
+// with xdotool's key events, which take the platform's own way to the box.
 #include "board_text.h"
 #include "window_fixture.h"
+#include "x_input.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
 
+bool OnRealDisplay() { return QGuiApplication::platformName() == "xcb"; }
+
 struct LevelBox : WindowFixture {
     QComboBox* box = nullptr;
+    int clicks = 0;
 
     void SetUp() override
     {
         WindowFixture::SetUp();
+        OpenBox();
+    }
+
+    // A fresh window; on a real display the player clicks into the box,
+    // behind its "1", as the keys go where the focus is.
+    void OpenBox()
+    {
         Open();
         box = Find<QComboBox>("levelwahl");
+        if (!OnRealDisplay()) return;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Each click a little beside the last, which a quick one on the same
+        // spot would make a double click, selecting the "1".
+        QLineEdit* edit = box->lineEdit();
+        const int x = edit->width() - 4 - 12 * (clicks++ % 2);
+        ASSERT_NO_FATAL_FAILURE(XClick(edit->mapToGlobal(QPoint(x, edit->height() / 2))));
+        ASSERT_TRUE(edit->hasFocus());
+        ASSERT_EQ(edit->cursorPosition(), 1);
+        ASSERT_EQ(edit->selectedText(), "");
     }
 
     // Keys as written: '<' Backspace, '*' select all, '\n' Enter,
     // 'v' the Down key; any other character is typed.
     void Type(const std::string& keys)
     {
+        if (OnRealDisplay()) return XKeys(keys);
         for (char key : keys) {
             if (key == '<')
                 QTest::keyClick(box, Qt::Key_Backspace);
@@ -33,6 +59,23 @@ struct LevelBox : WindowFixture {
             else
                 QTest::keyClick(box, key);
         }
+    }
+
+    void XKeys(const std::string& keys)
+    {
+        std::vector<std::string> names;
+        for (char key : keys) {
+            switch (key) {
+            case '<': names.push_back("BackSpace"); break;
+            case '*': names.push_back("ctrl+a"); break;
+            case '\n': names.push_back("Return"); break;
+            case 'v': names.push_back("Down"); break;
+            case ' ': names.push_back("space"); break;
+            case '-': names.push_back("minus"); break;
+            default: names.push_back(std::string(1, key));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(XKeyNames(names));
     }
 
     std::string Text() const { return box->currentText().toStdString(); }
@@ -74,12 +117,17 @@ TEST_F(LevelBox, KeysTypedChooseTheLevelTheyName)
         {"Enter twice on a new text", "*4\n\n<9\n", 9, "9", ""},
         {"Down after typing 7", "*7v", 8, "8", ""},
         {"Down after the game put back 1", "<v", 2, "2", ""},
+        // Each put back by the game, selected, and replaced by the next digit.
+        {"13 put back as 12, then 4", "*134", 4, "4", ""},
+        {"a letter put back as 1, then 7", "*x7", 7, "7", ""},
+        {"all 0 put back as 1, then 5", "*05", 5, "5", ""},
+        {"a minus put back as 1, then 3", "*-3", 3, "3", ""},
+        {"99 put back as 12, then 3", "*993", 3, "3", ""},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Open();
-        box = Find<QComboBox>("levelwahl");
-        Type(c.keys);
+        ASSERT_NO_FATAL_FAILURE(OpenBox());
+        ASSERT_NO_FATAL_FAILURE(Type(c.keys));
         EXPECT_EQ(Level(), c.level);
         EXPECT_EQ(Text(), c.text);
         EXPECT_EQ(box->lineEdit()->selectedText().toStdString(), c.selected);

@@ -100,12 +100,15 @@ std::optional<std::vector<Cell>> Solve(const Board& start, int depth)
 
 TEST_F(Play, LevelPlayedToCompletionByClicks)
 {
+    // A deal three clicks or fewer from done is among the first hundred
+    // seeds; should the dealer never deal one, the search ends, not the
+    // test's time.
     std::optional<std::vector<Cell>> clicks;
-    std::uint32_t seed = 0;
-    for (; !clicks || clicks->empty(); ++seed) {
+    for (std::uint32_t seed = 0; (!clicks || clicks->empty()) && seed < 100; ++seed) {
         StartLevel(1, seed);
         clicks = Solve(window->Rules().GameBoard(), 3);
     }
+    ASSERT_TRUE(clicks && !clicks->empty()) << "no deal of 100 could be won in three clicks";
     ASSERT_TRUE(window->Timer().isActive());
     EXPECT_FALSE(Shown("LabelGewonnen"));
     for (Cell cell : *clicks) Click(CellName(cell));
@@ -310,11 +313,14 @@ TEST_F(Play, LinkHandsTheHelpPageToTheDesktop)
     EXPECT_EQ(opened[0], window->LinkAddress());
 }
 
-TEST_F(Play, LinkTheDesktopCannotOpenEndsInAnErrorBoxNamingIt)
+TEST_F(Play, LinkWithoutALauncherEndsInAnErrorBoxNamingIt)
 {
-    // The offscreen platform, like a desktop without xdg-open, opens nothing.
     Open();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray(folder.c_str()));  // holds no xdg-open
     Click("LabelTovin");
+    qputenv("PATH", path);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.empty(); }, 10000));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(window->LinkAddress().toDisplayString().toStdString()), std::string::npos) << errors[0];
 }

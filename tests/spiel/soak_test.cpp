@@ -38,7 +38,8 @@ constexpr bool FreedMemoryIsQuarantined = false;
 using Soak = WindowFixture;
 
 // Random play through the real window: clicks everywhere, starts, typed
-// choices and clock ticks driven past time-outs. The sanitizer build checks
+// choices and clock ticks driven past time-outs, the cells showing the
+// rules' board whenever a level is in play. The sanitizer build checks
 // that nothing leaks; here the memory must stay flat once warmed up.
 TEST_F(Soak, ThousandsOfRandomActionsKeepTheGameSoundAndMemoryFlat)
 {
@@ -66,6 +67,10 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepTheGameSoundAndMemoryFlat)
         ASSERT_GE(state.Level, 1) << "action " << action;
         ASSERT_LE(state.Level, 12) << "action " << action;
         ASSERT_FALSE(choice->currentText().isEmpty()) << "action " << action;
+        // At the end of a level the cells keep its last position while the hidden board turns on.
+        if (!state.Finished) {
+            ASSERT_TRUE(CellsShow(window->Rules().GameBoard())) << "action " << action;
+        }
     }
     EXPECT_TRUE(errors.empty());
     const long growth = ResidentKilobytes() - warmedUp;
