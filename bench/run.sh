@@ -62,6 +62,10 @@ sort -n -k1,1 -k2,2 "$moves" | awk '
         printf "move at 1x: %d us, at 2x: %d us (medians); 2x / 1x: %.2f x\n", m1, m2, m2 / m1 }'
 rm -f "$moves"
 echo
+echo "== Hints followed from 1,000 seeded deals of every level; the time of a level's first hint"
+echo "   (processor time of the thread; later hints of a followed plan cost nothing)"
+build/bench/kubrin_hint_benchmark 1000
+echo
 echo "== Idle: a level in play with its clock running, ${idle_seconds} s"
 build/game/kubrin >/dev/null 2>&1 &
 game=$!

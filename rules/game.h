@@ -3,9 +3,12 @@
 #include "board.h"
 #include "game_state.h"
 #include "game_view.h"
+#include "hints.h"
+#include "move.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -25,6 +28,10 @@ public:
     void feldClick();
     void Timer1Timer();
 
+    // The next move of a short solution while a level runs; it makes no move
+    // and changes nothing the game shows.
+    std::optional<Move> Hint();
+
     GameState& State() { return state_; }
     Board& GameBoard() { return board_; }
 
@@ -37,4 +44,5 @@ private:
     std::mt19937 random_;
     GameState state_;
     Board board_;
+    Hints hints_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level_table.h"
+
 #include <cstdint>
 
 // The game's variables; all zero or false until the player acts.
@@ -18,4 +20,12 @@ struct GameState {
     // Every start sets a time limit of at least a minute, so a zero limit
     // tells that no level has been started yet.
     bool LevelStarted() const { return TimeLimit > 0; }
+
+    Restriction Restricted() const
+    {
+        if (OnlyDiagonal) return Restriction::OnlyDiagonal;
+        if (OnlyTopToBottom) return Restriction::OnlyTopToBottom;
+        if (OnlyHorizontal) return Restriction::OnlyHorizontal;
+        return Restriction::None;
+    }
 };

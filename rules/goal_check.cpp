@@ -4,25 +4,13 @@
 
 #include <string>
 
-namespace {
-
-Restriction RestrictionOf(const GameState& state)
-{
-    if (state.OnlyDiagonal) return Restriction::OnlyDiagonal;
-    if (state.OnlyTopToBottom) return Restriction::OnlyTopToBottom;
-    if (state.OnlyHorizontal) return Restriction::OnlyHorizontal;
-    return Restriction::None;
-}
-
-} // namespace
-
 void Game::feldClick()
 {
     // Before the first start every kind would count as done on the empty
     // board and "complete" a level 0, so nothing is checked until then.
     if (state_.Finished || !state_.LevelStarted()) return;
 
-    LinedUp found = FindLinedUp(board_, RestrictionOf(state_));
+    LinedUp found = FindLinedUp(board_, state_.Restricted());
     view_.ShowKindResults(found.circles, found.triangles, found.rectangles);
     found.triangles |= !state_.NeedTriangles;
     found.rectangles |= !state_.NeedRectangles;

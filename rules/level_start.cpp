@@ -32,6 +32,7 @@ void Game::StartClick()
     view_.HideCompletion();
 
     board_.Clear();
+    hints_.Forget();
     random_.seed(seeder_());
     if (state_.NeedTriangles) Deal(PieceKind::Triangle, 4);
     if (state_.NeedRectangles) Deal(PieceKind::Rectangle, 4);

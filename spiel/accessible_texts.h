@@ -2,6 +2,8 @@
 
 #include "translate_text.h"
 
+#include <utility>
+
 // What a screen reader says for the controls that show no text of their
 // own; each is a catalog identifier. Rows and columns are counted from 1,
 // as people count them.
@@ -19,6 +21,40 @@ inline constexpr const char* DiagonalToTopLeft = N_("Rotate the main diagonal to
 inline constexpr const char* DiagonalToBottomRight = N_("Rotate the main diagonal toward the bottom right");
 inline constexpr const char* AntiDiagonalToTopRight = N_("Rotate the anti-diagonal toward the top right");
 inline constexpr const char* AntiDiagonalToBottomLeft = N_("Rotate the anti-diagonal toward the bottom left");
+
+// What a screen reader says when a hint has put the focus on an arrow: the
+// arrow's own text, as the hint words it.
+// TRANSLATORS: %1 is the row, 2 to 4 from the top.
+inline constexpr const char* HintRowLeft = N_("Hint: rotate row %1 left");
+// TRANSLATORS: %1 is the row, 2 to 4 from the top.
+inline constexpr const char* HintRowRight = N_("Hint: rotate row %1 right");
+// TRANSLATORS: %1 is the column, 2 to 4 from the left.
+inline constexpr const char* HintColumnUp = N_("Hint: rotate column %1 up");
+// TRANSLATORS: %1 is the column, 2 to 4 from the left.
+inline constexpr const char* HintColumnDown = N_("Hint: rotate column %1 down");
+inline constexpr const char* HintDiagonalToTopLeft = N_("Hint: rotate the main diagonal toward the top left");
+inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the main diagonal toward the bottom right");
+inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
+inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
+
+inline constexpr std::pair<const char*, const char*> Hints[] = {
+    {RowLeft, HintRowLeft},
+    {RowRight, HintRowRight},
+    {ColumnUp, HintColumnUp},
+    {ColumnDown, HintColumnDown},
+    {DiagonalToTopLeft, HintDiagonalToTopLeft},
+    {DiagonalToBottomRight, HintDiagonalToBottomRight},
+    {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight},
+    {AntiDiagonalToBottomLeft, HintAntiDiagonalToBottomLeft},
+};
+
+// The hint's words for an arrow's spoken name.
+constexpr const char* HintFor(const char* spokenName)
+{
+    for (const auto& [name, hint] : Hints)
+        if (name == spokenName) return hint;
+    return spokenName;
+}
 
 // TRANSLATORS: a cell of the board: %1 its row, %2 its column (1 to 5 from the top left), %3 what it holds.
 inline constexpr const char* Cell = N_("Row %1, column %2: %3");

@@ -53,6 +53,7 @@ public:
     void BorderClick(Cell border);
     void LabelTovinClick();
     void ShowHelp();
+    void ShowHint();
 
     // What the rules ask to be shown.
     void StartClock() override;
@@ -91,6 +92,7 @@ private:
     void Guarded(const std::function<void()>& handler) { RunGuarded(reportError_, handler); }
     QImage CellPicture(PieceKind kind) const;
     void CurrentItemFollowsChoice();
+    void ForgetHint();
 
     std::filesystem::path programFile_;
     ErrorReporter reportError_;

@@ -8,6 +8,7 @@
 
 void TForm1::StartClick()
 {
+    ForgetHint();
     Guarded([this] { game_.StartClick(); });
 }
 
@@ -40,6 +41,7 @@ void TForm1::feldSelectCell(int column, int row, bool& maySelect)
 // that cell, then its click.
 void TForm1::BorderClick(Cell border)
 {
+    ForgetHint();
     bool maySelect = false;
     feldSelectCell(border.column, border.row, maySelect);
     feldClick();

@@ -1,8 +1,11 @@
-// Play by keyboard: the Tab order, the arrows' ring and the shortcuts.
+// Play by keyboard: the Tab order, the arrows' ring, the hint and the shortcuts.
 #include "t_form1.h"
 
+#include "accessible_texts.h"
 #include "clickable_label.h"
+#include "move.h"
 #include "picture_control.h"
+#include "window_layout.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -60,6 +63,9 @@ void TForm1::SetUpKeyboard()
     // Keys no one types into the level box, so they can serve the whole window.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { StartClick(); });
+    // H is typed into the level box; Ctrl+H works there too.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { ShowHint(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
 }
@@ -73,4 +79,33 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     if (PictureControl* neighbour = NeighbourToward(ring_, int(place - ring_.begin()), *direction))
         neighbour->setFocus(Qt::TabFocusReason);
+}
+
+// The hint shows as the keyboard focus on the arrow of its move, which Return
+// then plays; a screen reader hears the focus land with the hint's words as
+// the arrow's description.
+void TForm1::ShowHint()
+{
+    Guarded([this] {
+        const auto hint = game_.Hint();
+        if (!hint) return;
+        ForgetHint();
+        for (const WindowLayout::Arrow& arrow : WindowLayout::Arrows) {
+            if (BorderMove(arrow.border) != *hint) continue;
+            PictureControl* control = ring_[arrow.ring];
+            const QString words = QString::fromStdString(TranslateText(AccessibleTexts::HintFor(arrow.spokenName)));
+            // Set before the focus moves, so the focus event carries it; on an
+            // arrow that has the focus already, its change is told instead.
+            control->setAccessibleDescription(arrow.spokenLine ? words.arg(arrow.spokenLine) : words);
+            control->setFocus(Qt::ShortcutFocusReason);
+        }
+    });
+}
+
+// A hint holds for the position it was given on.
+void TForm1::ForgetHint()
+{
+    // Only where one was given: each change is told to a screen reader.
+    for (PictureControl* arrow : ring_)
+        if (!arrow->accessibleDescription().isEmpty()) arrow->setAccessibleDescription(QString());
 }

@@ -147,6 +147,23 @@ protected:
     // Taken by the window in turn with what follows; wait on what they show.
     void Keys(const std::string& keys) { X("xdotool key --delay 60 " + keys); }
 
+    // Starts the listener; what it heard is read back by Heard.
+    int Listen(const fs::path& heard)
+    {
+        const int listener = std::stoi(Output("exec env " + environment + " timeout 120 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
+                                              " listen " + std::to_string(game) + " 120 >" + heard.string() +
+                                              " 2>&1 & echo $!"));
+        std::string first;
+        EXPECT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
+        return listener;
+    }
+
+    static std::string Heard(const fs::path& heard)
+    {
+        std::ifstream in(heard);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
     QImage Screen()
     {
         const fs::path shot = scratch / "shot.png";
@@ -315,6 +332,52 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     for (const std::string& line : announced) EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
     EXPECT_FALSE(cellNews.empty());
     for (const auto& [line, changes] : cellNews) EXPECT_GE(times(told, line), changes) << line << told;
+}
+
+// H, or Ctrl+H where the level box takes the letters, puts the focus on the
+// arrow of the next move and tells a screen reader; Return plays it. Before a
+// start both keys do nothing.
+class HintedWindow : public AssistedWindow {
+protected:
+    // setUp: the keys from the window's first focus, on Start, to the level's first hint.
+    void WinByHints(int level, const std::string& setUp, int mostHints)
+    {
+        const fs::path heard = scratch / "heard";
+        const int listener = Listen(heard);
+        Keys("h ctrl+h");
+        const std::string early = Heard(heard);
+        EXPECT_EQ(early.find("Hint: "), std::string::npos) << "a hint before any start: " << early;
+
+        Keys(setUp);
+        const std::string completed = "Level " + std::to_string(level) + " completed ";
+        int hints = 1;
+        for (; hints <= mostHints; ++hints) {
+            Keys("Return");
+            if (CountOf(Tree(), "label", completed) == 1) break;
+            Keys("h");
+        }
+        EXPECT_LE(hints, mostHints) << "level " << level << " not won by hints";
+
+        ::kill(listener, SIGTERM);
+        std::this_thread::sleep_for(200ms);
+        // The focus lands on an arrow that a reader names with the hint's words.
+        const std::string told = Heard(heard);
+        std::istringstream lines(told);
+        int focusedOnHints = 0;
+        for (std::string line; std::getline(lines, line);)
+            focusedOnHints += line.rfind("object:state-changed:focused\tRotate ", 0) == 0 &&
+                              line.find("\tpush button\tHint: rotate ") != std::string::npos;
+        EXPECT_GE(focusedOnHints, 1) << told;
+    }
+};
+
+TEST_F(HintedWindow, LevelOneWonByHAndReturn) { WinByHints(1, "space h", 12); }
+
+// Into the level box for level 8, Tab to Start and start it, back into the
+// box, and the first hint from there.
+TEST_F(HintedWindow, LevelEightWonByHintsFirstFromTheLevelBox)
+{
+    WinByHints(8, "shift+Tab ctrl+a 8 Tab space shift+Tab ctrl+h", 40);
 }
 
 } // namespace

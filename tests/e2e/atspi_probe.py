@@ -2,8 +2,9 @@
 
   atspi_probe.py tree PID          every object of the program: role, tab, name, tab, showing (0/1)
   atspi_probe.py press PID NAME    invokes the press action of the push button named NAME
-  atspi_probe.py listen PID SECS   for SECS seconds, the name and showing changes the program
-                                   announces: event type, tab, the object's name and role
+  atspi_probe.py listen PID SECS   for SECS seconds, the name, description, showing and focus
+                                   changes the program announces: event type, tab, the object's
+                                   name, tab, role, and a tab and the description if it has one
 
 Debian's own python3-pyatspi; every call is bounded by the caller.
 """
@@ -63,10 +64,12 @@ def listen(pid, seconds):
     def heard(event):
         source = event.source
         if source is not None and source.get_process_id() == pid:
-            print("%s\t%s\t%s" % (event.type, source.name, source.getRoleName()), flush=True)
+            described = "\t" + source.description if source.description else ""
+            print("%s\t%s\t%s%s" % (event.type, source.name, source.getRoleName(), described), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",
-                                           "object:state-changed:showing")
+                                           "object:property-change:accessible-description",
+                                           "object:state-changed:showing", "object:state-changed:focused")
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)
     pyatspi.Registry.start()

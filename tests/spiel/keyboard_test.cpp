@@ -172,6 +172,30 @@ TEST_F(Keyboard, ShortcutsWorkFromTheLevelBoxWhichKeepsItsKeys)
     EXPECT_FALSE(window->isVisible());
 }
 
+// The hint moves the focus to an arrow with the hint's words, makes no move,
+// and leaves nothing behind once a move is made.
+TEST_F(Keyboard, HintFocusesTheArrowOfTheNextMoveOnlyWhileALevelRuns)
+{
+    OpenActive();
+    window->ShowHint();
+    EXPECT_EQ(Focused(), "Start") << "before any start";
+
+    StartLevel(8);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const Board dealt = window->Rules().GameBoard();
+    window->ShowHint();
+    ASSERT_TRUE(IsArrow(Focused().toLatin1().constData())) << Focused().toStdString();
+    QWidget* arrow = Find(Focused());
+    EXPECT_TRUE(arrow->accessibleDescription().startsWith("Hint: rotate ")) << arrow->accessibleDescription().toStdString();
+    EXPECT_EQ(window->Rules().GameBoard(), dealt) << "a hint makes no move";
+    EXPECT_EQ(window->Rules().State().Ticks, 0);
+
+    Press(Qt::Key_Return);
+    EXPECT_NE(window->Rules().GameBoard(), dealt);
+    EXPECT_TRUE(arrow->accessibleDescription().isEmpty()) << "the hint was for the position before";
+}
+
 } // namespace
 
 namespace {
