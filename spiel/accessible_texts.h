@@ -2,6 +2,7 @@
 
 #include "translate_text.h"
 
+#include <string_view>
 #include <utility>
 
 // What a screen reader says for the controls that show no text of their
@@ -51,8 +52,10 @@ inline constexpr std::pair<const char*, const char*> Hints[] = {
 // The hint's words for an arrow's spoken name.
 constexpr const char* HintFor(const char* spokenName)
 {
+    // By content: the same literal need not have one address in every file
+    // (a sanitized build keeps each copy apart).
     for (const auto& [name, hint] : Hints)
-        if (name == spokenName) return hint;
+        if (std::string_view(name) == spokenName) return hint;
     return spokenName;
 }
 
