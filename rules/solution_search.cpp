@@ -207,9 +207,8 @@ SolutionSearch::Kinds SolutionSearch::KindsOf(const Board& board, const Goal& go
     return kinds;
 }
 
-std::vector<Move> SolutionSearch::SolveShortest(const Board& board, const Goal& goal)
+std::vector<Move> SolutionSearch::Shortest(const Kinds& kinds)
 {
-    const Kinds kinds = KindsOf(board, goal);
     return AsMoves(*ShortestSearch().Run(kinds.at, kinds.count, [&](const Placements& at) { return kinds.Largest(at); }));
 }
 
@@ -234,7 +233,7 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
         }
         return shortest;
     }
-    if (kinds.count < 3) return SolveShortest(board, goal);
+    if (kinds.count < 3) return Shortest(kinds);
     auto key = [&](const Placements& at) {
         return std::uint64_t(PlacementIndex(at[0])) | std::uint64_t(PlacementIndex(at[1])) << 16 |
                std::uint64_t(PlacementIndex(at[2])) << 32;
@@ -244,7 +243,7 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
     auto score = [&](const Placements& at) { return kinds.Sum(at) + kinds.Largest(at); };
     std::vector<int> plan = BeamSearch().Run(kinds.at, kinds.count, score, key, BeamWidth, DeepestPlan);
     // Should the beam lose every way on, the exhaustive search still finds one.
-    if (plan.empty()) return SolveShortest(board, goal);
+    if (plan.empty()) return Shortest(kinds);
     // The end of a plan is cheap to make shortest: from each of its positions
     // a few moves from the goal, the shortest way there replaces the rest.
     Placements at = kinds.at;

@@ -29,15 +29,13 @@ public:
 
     std::vector<Move> Solve(const Board& board, const Goal& goal);
 
-    // The fewest moves, by an exhaustive search whatever the number of kinds;
-    // for measuring the short solutions against, as it may take seconds.
-    std::vector<Move> SolveShortest(const Board& board, const Goal& goal);
-
     std::size_t TableBytes() const;
 
 private:
     struct Kinds;
     Kinds KindsOf(const Board& board, const Goal& goal);
+    // The fewest moves, by an exhaustive search whatever the number of kinds.
+    static std::vector<Move> Shortest(const Kinds& kinds);
     const KindDistances& Distances(PieceKind kind, Restriction restriction);
 
     std::map<std::pair<PieceKind, Restriction>, std::unique_ptr<KindDistances>> tables_;
