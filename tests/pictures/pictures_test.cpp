@@ -79,9 +79,9 @@ std::vector<PictureCase> PictureCases()
         const QSize doubled = DoubledSize(c);
         cases.push_back({Doubled(c.file), doubled.width(), doubled.height(), c.bitmapDepth, c.role, c.embedded});
     }
-    // The window's icon is the 256 one; the others are for the desktop.
+    // The window's icon is the 64 one; the others are for the desktop.
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
-        cases.push_back({"icon-" + std::to_string(size) + ".png", size, size, 0, Role::Icon, size == 32 || size == 256});
+        cases.push_back({"icon-" + std::to_string(size) + ".png", size, size, 0, Role::Icon, size == 64});
     return cases;
 }
 
