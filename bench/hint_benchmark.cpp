@@ -4,6 +4,7 @@
 #include "game.h"
 #include "level_table.h"
 #include "quiet_view.h"
+#include "solution_search.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,25 +40,33 @@ int main(int argc, char** argv)
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     constexpr int mostMoves = 100;
     std::printf("| level | median fewest | mean moves by hints | mean / median | most moves by hints | "
-                "first hint, median | first hint, 99th percentile | first hint, slowest |\n"
-                "|---|---|---|---|---|---|---|---|\n");
+                "first hint, median | first hint, 99th percentile | "
+                "first hint, slowest | first hint of the level, tables built |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    // Apart from the game's own, for the size of every level's tables.
+    SolutionSearch search;
     for (int level = FirstLevel; level <= LastLevel; ++level) {
+        const LevelSettings& settings = SettingsOf(level);
+        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
         QuietView view;
         std::uint32_t seed = 0;
         Game game(view, [&] { return seed; });
         std::vector<double> firstHints;
+        double withTables = 0;
         long moves = 0;
         int most = 0;
         for (int deal = 0; deal < deals; ++deal) {
             seed = 7919u * level + deal;
             game.levelwahlChange(std::to_string(level));
             game.StartClick();
+            if (deal == 0) search.Solve(game.GameBoard(), goal);
             int taken = 0;
             while (!game.State().Finished && taken < mostMoves) {
                 const double before = ThreadMilliseconds();
                 const auto hint = game.Hint();
-                // The tables are built at the first hint of a level: not a hint's cost.
-                if (taken == 0 && deal > 0) firstHints.push_back(ThreadMilliseconds() - before);
+                // The tables are built at the first hint of a level: apart.
+                if (taken == 0) (deal > 0 ? firstHints.push_back(ThreadMilliseconds() - before)
+                                          : void(withTables = ThreadMilliseconds() - before));
                 if (!hint) break;
                 hint->ApplyTo(game.GameBoard());
                 game.feldClick();
@@ -71,9 +80,10 @@ int main(int argc, char** argv)
             most = std::max(most, taken);
         }
         const double mean = double(moves) / deals;
-        std::printf("| %d | %d | %.2f | %.2f | %d | %.2f ms | %.2f ms | %.2f ms |\n", level, MedianFewest[level - 1], mean,
-                    mean / MedianFewest[level - 1], most, Percentile(firstHints, 0.5), Percentile(firstHints, 0.99),
-                    Percentile(firstHints, 1.0));
+        std::printf("| %d | %d | %.2f | %.2f | %d | %.2f ms | %.2f ms | %.2f ms | %.1f ms |\n", level,
+                    MedianFewest[level - 1], mean, mean / MedianFewest[level - 1], most,
+                    Percentile(firstHints, 0.5), Percentile(firstHints, 0.99), Percentile(firstHints, 1.0), withTables);
         std::fflush(stdout);
     }
+    std::printf("\nThe tables of every level: %.0f kB\n", search.TableBytes() / 1e3);
 }

@@ -19,8 +19,6 @@ public:
     // A new level: the plan was for another.
     void Forget() { plan_.clear(); }
 
-    std::size_t TableBytes() const { return search_.TableBytes(); }
-
 private:
     SolutionSearch search_;
     std::vector<Move> plan_;  // its first move is the next, from expected_

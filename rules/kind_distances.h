@@ -1,22 +1,27 @@
 #pragma once
 
-#include "level_table.h"
-#include "piece_kind.h"
+#include "board.h"
 #include "placement.h"
 
 #include <cstdint>
 #include <vector>
 
-// The fewest moves that line up one kind from each of its placements, as if
-// no other kind were on the board: exact for that kind alone, and so never
-// more than a whole position needs. Its goal is the game's own goal check.
+// The fewest moves that take one kind from each of its placements to one of
+// the goals, as if no other kind were on the board: exact for that kind
+// alone, and so never more than a whole position needs.
 class KindDistances {
 public:
-    KindDistances(PieceKind kind, int pieces, Restriction restriction);
+    // To the nearest of the runs, which are all as long as the kind has
+    // pieces: those of GoalRuns, or one of them.
+    explicit KindDistances(const std::vector<std::vector<Cell>>& runs);
 
     int Of(Placement placement) const { return distance_[PlacementIndex(placement)]; }
-    std::size_t Bytes() const { return distance_.size(); }
+    int OfIndex(int index) const { return distance_[index]; }
+    // Which of the runs, one bit each in their order, are that near.
+    std::uint32_t NearestOfIndex(int index) const { return nearest_[index]; }
+    std::size_t Bytes() const { return distance_.size() + nearest_.size() * sizeof(nearest_[0]); }
 
 private:
     std::vector<std::uint8_t> distance_;
+    std::vector<std::uint32_t> nearest_;
 };

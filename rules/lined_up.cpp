@@ -76,6 +76,9 @@ PieceKind FilledWith(const Board& board, const Window& window)
     return kind;
 }
 
+// Circles count only in the full lines, the others only in the windows of four.
+int LengthFor(PieceKind kind) { return kind == PieceKind::Circle ? CircleCount : SideBySideCount; }
+
 } // namespace
 
 LinedUp FindLinedUp(const Board& board, Restriction restriction)
@@ -83,14 +86,26 @@ LinedUp FindLinedUp(const Board& board, Restriction restriction)
     LinedUp found;
     for (const Window& window : Windows()) {
         if (!Counts(window.direction, restriction)) continue;
-        // Circles count only in the full lines, the others only in the windows of four.
-        const bool full = window.length == CircleCount;
-        switch (FilledWith(board, window)) {
-        case PieceKind::Circle: found.circles |= full; break;
-        case PieceKind::Triangle: found.triangles |= !full; break;
-        case PieceKind::Rectangle: found.rectangles |= !full; break;
+        const PieceKind kind = FilledWith(board, window);
+        if (kind == PieceKind::Empty || window.length != LengthFor(kind)) continue;
+        switch (kind) {
+        case PieceKind::Circle: found.circles = true; break;
+        case PieceKind::Triangle: found.triangles = true; break;
+        case PieceKind::Rectangle: found.rectangles = true; break;
         case PieceKind::Empty: break;
         }
     }
     return found;
+}
+
+std::vector<std::vector<Cell>> GoalRuns(PieceKind kind, Restriction restriction)
+{
+    std::vector<std::vector<Cell>> runs;
+    for (const Window& window : Windows()) {
+        if (!Counts(window.direction, restriction) || window.length != LengthFor(kind)) continue;
+        std::vector<Cell>& run = runs.emplace_back();
+        for (int i = 0; i < window.length; ++i)
+            run.push_back({window.from.column + i * window.step.column, window.from.row + i * window.step.row});
+    }
+    return runs;
 }

@@ -70,11 +70,11 @@ Placement PlacementOf(const Board& board, PieceKind kind)
     return placement;
 }
 
-void PutPlacement(Board& board, Placement placement, PieceKind kind)
+Placement PlacementOfCells(const std::vector<Cell>& cells)
 {
-    for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row)
-            if (placement >> CellBit({column, row}) & 1u) board.Put({column, row}, kind);
+    Placement placement = 0;
+    for (Cell cell : cells) placement |= 1u << CellBit(cell);
+    return placement;
 }
 
 int PlacementCount(int pieces) { return Binomial[CellCount][pieces]; }

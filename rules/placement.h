@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The cells one kind occupies, one bit per cell, numbered column * 5 + row
 // as the board numbers them. A search turns these, not whole boards.
@@ -15,7 +16,7 @@ constexpr int CellCount = Board::Size * Board::Size;
 constexpr int CellBit(Cell cell) { return cell.column * Board::Size + cell.row; }
 
 Placement PlacementOf(const Board& board, PieceKind kind);
-void PutPlacement(Board& board, Placement placement, PieceKind kind);
+Placement PlacementOfCells(const std::vector<Cell>& cells);
 
 // Where a placement stands among all placements of as many pieces: the
 // combinatorial number system, so that a table of C(25, k) entries holds

@@ -1,51 +1,22 @@
 #include "solution_search.h"
 
-#include "line_moves.h"
+#include "kinds_in_play.h"
+#include "lined_up.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <optional>
-
-// The kinds in play, each with its placement and its distance table.
-struct SolutionSearch::Kinds {
-    int count = 0;
-    std::array<Placement, 3> at{};
-    std::array<const KindDistances*, 3> distances{};
-
-    int Largest(const std::array<Placement, 3>& placements) const
-    {
-        int largest = 0;
-        for (int kind = 0; kind < count; ++kind) largest = std::max(largest, distances[kind]->Of(placements[kind]));
-        return largest;
-    }
-    int Sum(const std::array<Placement, 3>& placements) const
-    {
-        int sum = 0;
-        for (int kind = 0; kind < count; ++kind) sum += distances[kind]->Of(placements[kind]);
-        return sum;
-    }
-};
+#include <stdexcept>
 
 namespace {
-
-using Placements = std::array<Placement, 3>;
-
-Placements Turned(const Placements& placements, int count, const LineMove& move)
-{
-    Placements turned{};
-    for (int kind = 0; kind < count; ++kind) turned[kind] = move.turn(placements[kind]);
-    return turned;
-}
 
 constexpr int MoveCount = 16;
 
 // With all three kinds: how many positions the beam keeps at each depth, how
 // deep it looks, and how many moves from the goal a plan's end is made
 // shortest. Chosen by the hint bench, for time against length.
-constexpr std::size_t BeamWidth = 600;
+constexpr std::size_t BeamWidth = 300;
 constexpr int DeepestPlan = 40;
 constexpr int ShortestTail = 6;
 
@@ -67,53 +38,98 @@ std::vector<Move> AsMoves(const std::vector<int>& indexes)
     return moves;
 }
 
-// Iterative deepening on the largest of the kinds' distances, which no
-// solution can beat: the first solution found is a shortest one.
+// Iterative deepening on the estimate that no solution can beat: the first
+// solution found is a shortest one.
 class ShortestSearch {
 public:
-    ShortestSearch() : moves_(LineMoves()), follows_(AllFollows()) {}
+    explicit ShortestSearch(const KindsInPlay& kinds) : kinds_(kinds), moves_(LineMoves()), follows_(AllFollows()) {}
 
     // Nothing when every solution needs more than most moves.
-    template <typename Estimate>
-    std::optional<std::vector<int>> Run(const Placements& start, int count, Estimate estimate, int most = 1 << 20)
+    std::optional<std::vector<int>> Run(const Placements& start, int most = 1 << 20)
     {
-        const int left = estimate(start);
+        const int left = Left(start);
         for (int bound = left; bound <= most; bound = next_) {
             next_ = 1 << 30;
             path_.clear();
-            if (Deepen(start, left, count, estimate, bound, -1, -1)) return path_;
+            if (Deepen(start, left, bound, -1, -1)) return path_;
         }
         return std::nullopt;
     }
 
 private:
-    template <typename Estimate>
-    bool Deepen(const Placements& at, int left, int count, Estimate& estimate, int bound, int beforeLast, int last)
+    int Left(const Placements& at) const { return kinds_.Of(IndexesOf(at, kinds_.count)).largest; }
+
+    bool Deepen(const Placements& at, int left, int bound, int beforeLast, int last)
     {
         if (left == 0) return true;
         const int depth = int(path_.size()) + 1;
         for (int next = 0; next < MoveCount; ++next) {
             // Three turns of one line one way are two the other way.
             if (!follows_[last + 1][next] || (next == last && last == beforeLast)) continue;
-            const Placements turned = Turned(at, count, moves_[next]);
+            const Placements turned = Turned(at, kinds_.count, moves_[next]);
             // A line without any of the pieces in play turns for nothing.
             if (turned == at) continue;
-            const int after = estimate(turned);
+            const int after = Left(turned);
             if (depth + after > bound) {
                 next_ = std::min(next_, depth + after);
                 continue;
             }
             path_.push_back(next);
-            if (Deepen(turned, after, count, estimate, bound, last, next)) return true;
+            if (Deepen(turned, after, bound, last, next)) return true;
             path_.pop_back();
         }
         return false;
     }
 
+    const KindsInPlay& kinds_;
     const std::vector<LineMove>& moves_;
     const Follows follows_;
     std::vector<int> path_;
     int next_ = 0;
+};
+
+// The positions a search has met, by their placements' indexes: open
+// addressing, as the beam meets a hundred thousand of them in a hint.
+class PositionSet {
+public:
+    bool Insert(const Indexes& indexes)
+    {
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        const std::uint64_t key = Key(indexes);
+        for (std::size_t slot = Slot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot] == key) return false;
+            if (slots_[slot] == 0) {
+                slots_[slot] = key;
+                ++used_;
+                return true;
+            }
+        }
+    }
+
+private:
+    // Each index is below 2^16; one more keeps every key from the empty slot's 0.
+    static std::uint64_t Key(const Indexes& indexes)
+    {
+        return (std::uint64_t(indexes[0]) | std::uint64_t(indexes[1]) << 16 | std::uint64_t(indexes[2]) << 32) + 1;
+    }
+    std::size_t Slot(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15u >> 20) & (slots_.size() - 1); }
+
+    void Grow()
+    {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(1 << 17, 2 * slots_.size()));
+        old.swap(slots_);
+        used_ = 0;
+        for (std::uint64_t key : old)
+            if (key != 0) {
+                std::size_t slot = Slot(key);
+                while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+                slots_[slot] = key;
+                ++used_;
+            }
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::size_t used_ = 0;
 };
 
 // Breadth first, keeping at each depth only the positions that look nearest
@@ -121,13 +137,13 @@ private:
 // shortest where the estimate misjudges.
 class BeamSearch {
 public:
-    BeamSearch() : moves_(LineMoves()), follows_(AllFollows()) {}
+    explicit BeamSearch(const KindsInPlay& kinds) : kinds_(kinds), moves_(LineMoves()), follows_(AllFollows()) {}
 
-    template <typename Score, typename Key>
-    std::vector<int> Run(const Placements& start, int count, Score score, Key key, std::size_t width, int deepest)
+    std::vector<int> Run(std::size_t width, int deepest)
     {
-        nodes_.push_back({start, -1, -1, score(start)});
-        seen_.insert(key(start));
+        const Indexes start = IndexesOf(kinds_.at, kinds_.count);
+        nodes_.push_back({kinds_.at, -1, -1, kinds_.Of(start).score});
+        seen_.Insert(start);
         std::vector<int> layer{0};
         for (int depth = 0; depth < deepest && !layer.empty(); ++depth) {
             std::vector<int> next;
@@ -135,11 +151,12 @@ public:
                 const Node node = nodes_[index];
                 for (int move = 0; move < MoveCount; ++move) {
                     if (!follows_[node.move + 1][move]) continue;
-                    const Placements turned = Turned(node.at, count, moves_[move]);
-                    if (!seen_.insert(key(turned)).second) continue;
-                    const int turnedScore = score(turned);
-                    nodes_.push_back({turned, index, move, turnedScore});
-                    if (turnedScore == 0) return PathTo(int(nodes_.size()) - 1);
+                    const Placements turned = Turned(node.at, kinds_.count, moves_[move]);
+                    const Indexes indexes = IndexesOf(turned, kinds_.count);
+                    if (!seen_.Insert(indexes)) continue;
+                    const int score = kinds_.Of(indexes).score;
+                    nodes_.push_back({turned, index, move, score});
+                    if (score == 0) return PathTo(int(nodes_.size()) - 1);
                     next.push_back(int(nodes_.size()) - 1);
                 }
             }
@@ -169,21 +186,36 @@ private:
         return path;
     }
 
+    const KindsInPlay& kinds_;
     const std::vector<LineMove>& moves_;
     const Follows follows_;
     std::vector<Node> nodes_;
-    std::unordered_set<std::uint64_t> seen_;
+    PositionSet seen_;
 };
+
+std::vector<Placement> Key(const std::vector<std::vector<Cell>>& runs)
+{
+    std::vector<Placement> key;
+    for (const std::vector<Cell>& run : runs) key.push_back(PlacementOfCells(run));
+    return key;
+}
 
 } // namespace
 
 SolutionSearch::SolutionSearch() = default;
 SolutionSearch::~SolutionSearch() = default;
 
-const KindDistances& SolutionSearch::Distances(PieceKind kind, Restriction restriction)
+const KindDistances& SolutionSearch::Distances(const std::vector<std::vector<Cell>>& runs)
 {
-    auto& table = tables_[{kind, restriction}];
-    if (!table) table = std::make_unique<KindDistances>(kind, kind == PieceKind::Circle ? 5 : 4, restriction);
+    auto& table = tables_[Key(runs)];
+    if (!table) table = std::make_unique<KindDistances>(runs);
+    return *table;
+}
+
+const RunDistances& SolutionSearch::DistancesToEach(const std::vector<std::vector<Cell>>& runs)
+{
+    auto& table = runTables_[Key(runs)];
+    if (!table) table = std::make_unique<RunDistances>(runs);
     return *table;
 }
 
@@ -191,40 +223,46 @@ std::size_t SolutionSearch::TableBytes() const
 {
     std::size_t bytes = 0;
     for (const auto& [key, table] : tables_) bytes += table->Bytes();
+    for (const auto& [key, table] : runTables_) bytes += table->Bytes();
     return bytes;
 }
 
-SolutionSearch::Kinds SolutionSearch::KindsOf(const Board& board, const Goal& goal)
+KindsInPlay SolutionSearch::KindsOf(const Board& board, const Goal& goal)
 {
-    Kinds kinds;
+    KindsInPlay kinds;
     const std::pair<bool, PieceKind> wanted[] = {
         {goal.triangles, PieceKind::Triangle}, {goal.rectangles, PieceKind::Rectangle}, {goal.circles, PieceKind::Circle}};
+    std::array<std::vector<std::vector<Cell>>, 3> runs;
     for (const auto& [needed, kind] : wanted)
         if (needed) {
-            kinds.at[kinds.count] = PlacementOf(board, kind);
-            kinds.distances[kinds.count++] = &Distances(kind, goal.restriction);
+            runs[kinds.count] = GoalRuns(kind, goal.restriction);
+            kinds.nearestTables[kinds.count] = &Distances(runs[kinds.count]);
+            kinds.at[kinds.count++] = PlacementOf(board, kind);
         }
+    if (kinds.count < 3) return kinds;
+    std::array<std::vector<Placement>, 3>& cells = kinds.cells;
+    for (int kind = 0; kind < 3; ++kind) {
+        // The nearest runs are told by one bit each.
+        if (runs[kind].size() > 32) throw std::logic_error("more goal runs than a search tells apart");
+        kinds.runTables[kind] = &DistancesToEach(runs[kind]);
+        cells[kind] = Key(runs[kind]);
+    }
     return kinds;
-}
-
-std::vector<Move> SolutionSearch::Shortest(const Kinds& kinds)
-{
-    return AsMoves(*ShortestSearch().Run(kinds.at, kinds.count, [&](const Placements& at) { return kinds.Largest(at); }));
 }
 
 std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
 {
-    const Kinds kinds = KindsOf(board, goal);
+    const KindsInPlay kinds = KindsOf(board, goal);
     // A deal may come lined up already, but the goal is checked after a move
     // only: one that keeps every kind in its line, or else the shortest way
     // back from wherever a first move leads.
-    if (kinds.Largest(kinds.at) == 0) {
+    if (kinds.Of(IndexesOf(kinds.at, kinds.count)).largest == 0) {
         std::vector<Move> shortest;
         for (const LineMove& move : LineMoves()) {
             Board turned = board;
             move.move.ApplyTo(turned);
             std::vector<Move> way{move.move};
-            if (kinds.Largest(Turned(kinds.at, kinds.count, move)) > 0) {
+            if (kinds.Of(IndexesOf(Turned(kinds.at, kinds.count, move), kinds.count)).largest > 0) {
                 const std::vector<Move> back = Solve(turned, goal);
                 way.insert(way.end(), back.begin(), back.end());
             }
@@ -233,25 +271,17 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
         }
         return shortest;
     }
-    if (kinds.count < 3) return Shortest(kinds);
-    auto key = [&](const Placements& at) {
-        return std::uint64_t(PlacementIndex(at[0])) | std::uint64_t(PlacementIndex(at[1])) << 16 |
-               std::uint64_t(PlacementIndex(at[2])) << 32;
-    };
-    // Kinds far from their lines weigh most; the largest breaks ties among
-    // equal sums toward the position that no one kind holds back.
-    auto score = [&](const Placements& at) { return kinds.Sum(at) + kinds.Largest(at); };
-    std::vector<int> plan = BeamSearch().Run(kinds.at, kinds.count, score, key, BeamWidth, DeepestPlan);
+    if (kinds.count < 3) return AsMoves(*ShortestSearch(kinds).Run(kinds.at));
+    std::vector<int> plan = BeamSearch(kinds).Run(BeamWidth, DeepestPlan);
     // Should the beam lose every way on, the exhaustive search still finds one.
-    if (plan.empty()) return Shortest(kinds);
+    if (plan.empty()) return AsMoves(*ShortestSearch(kinds).Run(kinds.at));
     // The end of a plan is cheap to make shortest: from each of its positions
     // a few moves from the goal, the shortest way there replaces the rest.
     Placements at = kinds.at;
-    auto largest = [&](const Placements& p) { return kinds.Largest(p); };
     for (std::size_t done = 0; done + 1 < plan.size(); ++done) {
         const int rest = int(plan.size() - done);
         if (rest - 1 <= ShortestTail) {
-            if (auto shorter = ShortestSearch().Run(at, kinds.count, largest, rest - 1)) {
+            if (auto shorter = ShortestSearch(kinds).Run(at, rest - 1)) {
                 plan.resize(done);
                 plan.insert(plan.end(), shorter->begin(), shorter->end());
                 break;

@@ -4,10 +4,10 @@
 #include "kind_distances.h"
 #include "level_table.h"
 #include "move.h"
+#include "run_distances.h"
 
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // What a level asks for: the kinds to line up and the directions that count.
@@ -22,6 +22,8 @@ struct Goal {
 // check accepts. With one or two kinds a shortest one; with all three a
 // near-shortest one, found in a few milliseconds. Its tables, a few tens of
 // kilobytes each, are built the first time a kind and direction need them.
+struct KindsInPlay;
+
 class SolutionSearch {
 public:
     SolutionSearch();
@@ -32,11 +34,11 @@ public:
     std::size_t TableBytes() const;
 
 private:
-    struct Kinds;
-    Kinds KindsOf(const Board& board, const Goal& goal);
-    // The fewest moves, by an exhaustive search whatever the number of kinds.
-    static std::vector<Move> Shortest(const Kinds& kinds);
-    const KindDistances& Distances(PieceKind kind, Restriction restriction);
+    KindsInPlay KindsOf(const Board& board, const Goal& goal);
+    const KindDistances& Distances(const std::vector<std::vector<Cell>>& runs);
+    const RunDistances& DistancesToEach(const std::vector<std::vector<Cell>>& runs);
 
-    std::map<std::pair<PieceKind, Restriction>, std::unique_ptr<KindDistances>> tables_;
+    // By the cells of the runs each table measures to.
+    std::map<std::vector<Placement>, std::unique_ptr<KindDistances>> tables_;
+    std::map<std::vector<Placement>, std::unique_ptr<RunDistances>> runTables_;
 };

@@ -2,6 +2,8 @@
 #include "game.h"
 #include "lined_up.h"
 #include "move.h"
+#include "quiet_view.h"
+#include "solution_search.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,46 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HintsOfLevel, ::testing::Range(FirstLevel, LastLevel + 1));
+
+// With all three kinds the plans are near-shortest: on average at most a
+// quarter above the median of the fewest moves, measured outside the game.
+TEST(Hints, WithAllThreeKindsFollowedHintsTakeAtMostAQuarterAboveTheFewest)
+{
+    const std::pair<int, int> medianFewest[] = {{8, 9}, {9, 10}, {10, 10}, {11, 9}, {12, 11}};
+    constexpr int deals = 30;
+    for (const auto& [level, median] : medianFewest) {
+        RecordingView view;
+        std::uint32_t seed = 0;
+        Game game{view, [&] { return seed; }};
+        int hints = 0;
+        for (int deal = 0; deal < deals; ++deal) {
+            seed = 500u * level + deal;
+            game.levelwahlChange(std::to_string(level));
+            game.StartClick();
+            const Followed followed = FollowHints(game, view);
+            ASSERT_TRUE(followed.completed) << "level " << level << ", deal " << deal;
+            hints += followed.hints;
+        }
+        EXPECT_LE(double(hints) / deals, 1.25 * median) << "level " << level;
+    }
+}
+
+TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
+{
+    SolutionSearch search;
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        QuietView view;
+        Game game{view, [] { return 3u; }};
+        game.levelwahlChange(std::to_string(level));
+        game.StartClick();
+        const LevelSettings& settings = SettingsOf(level);
+        EXPECT_FALSE(search.Solve(game.GameBoard(), {settings.triangles, settings.rectangles, settings.circles,
+                                                     settings.restriction})
+                         .empty());
+    }
+    EXPECT_GT(search.TableBytes(), 0u);
+    EXPECT_LE(search.TableBytes(), 8u << 20);
+}
 
 TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)
 {

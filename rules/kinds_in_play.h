@@ -1,0 +1,68 @@
+#pragma once
+
+#include "kind_distances.h"
+#include "line_moves.h"
+#include "placement.h"
+#include "run_distances.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+using Placements = std::array<Placement, 3>;
+using Indexes = std::array<int, 3>;
+
+// The kinds in play, each with its placement and its distance tables. With
+// one or two kinds, one table a kind, to the nearest of its runs, is enough
+// for a quick exact search. All three kinds compete for the few runs that
+// leave room for the others, so then each kind also has a table to each of
+// its runs, and a position is judged by the assignment of a run to each
+// kind, no two sharing a cell, that suits it best.
+struct KindsInPlay {
+    int count = 0;
+    Placements at{};
+    std::array<const KindDistances*, 3> nearestTables{};  // to the nearest of the kind's runs
+    std::array<const RunDistances*, 3> runTables{};        // with three kinds, to each run
+    std::array<std::vector<Placement>, 3> cells;           // with three kinds, of each run
+
+    struct Estimate {
+        int largest;  // no solution is shorter
+        int score;    // for ranking positions, nearer the real distance
+    };
+    // Inline, as the exact search asks it for every position it meets.
+    Estimate Of(const Indexes& indexes) const
+    {
+        int largest = 0, sum = 0;
+        std::array<int, 3> nearest{};
+        for (int kind = 0; kind < count; ++kind) {
+            nearest[kind] = nearestTables[kind]->OfIndex(indexes[kind]);
+            largest = std::max(largest, nearest[kind]);
+            sum += nearest[kind];
+        }
+        // Kinds far from their runs weigh most; the largest breaks ties among
+        // equal sums toward the position no one kind holds back.
+        const Estimate lowest{largest, sum + largest};
+        if (count < 3) return lowest;
+        return OfThree(indexes, nearest, lowest);
+    }
+
+private:
+    Estimate OfThree(const Indexes& indexes, const std::array<int, 3>& nearest, Estimate lowest) const;
+    bool AnyDisjoint(const std::array<std::uint32_t, 3>& runs) const;
+    Estimate BestAssignment(const Indexes& indexes, const std::array<int, 3>& nearest) const;
+};
+
+inline Placements Turned(const Placements& placements, int count, const LineMove& move)
+{
+    Placements turned{};
+    for (int kind = 0; kind < count; ++kind) turned[kind] = move.turn(placements[kind]);
+    return turned;
+}
+
+inline Indexes IndexesOf(const Placements& placements, int count)
+{
+    Indexes indexes{};
+    for (int kind = 0; kind < count; ++kind) indexes[kind] = PlacementIndex(placements[kind]);
+    return indexes;
+}
