@@ -95,8 +95,20 @@ public:
     bool Insert(const Indexes& indexes)
     {
         if (2 * (used_ + 1) > slots_.size()) Grow();
-        const std::uint64_t key = Key(indexes);
-        for (std::size_t slot = Slot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+        return Place(Key(indexes));
+    }
+
+private:
+    // Each index is below 2^16; one more keeps every key from the empty slot's 0.
+    static std::uint64_t Key(const Indexes& indexes)
+    {
+        return (std::uint64_t(indexes[0]) | std::uint64_t(indexes[1]) << 16 | std::uint64_t(indexes[2]) << 32) + 1;
+    }
+
+    bool Place(std::uint64_t key)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = (key * 0x9E3779B97F4A7C15u >> 20) & mask;; slot = (slot + 1) & mask) {
             if (slots_[slot] == key) return false;
             if (slots_[slot] == 0) {
                 slots_[slot] = key;
@@ -106,26 +118,13 @@ public:
         }
     }
 
-private:
-    // Each index is below 2^16; one more keeps every key from the empty slot's 0.
-    static std::uint64_t Key(const Indexes& indexes)
-    {
-        return (std::uint64_t(indexes[0]) | std::uint64_t(indexes[1]) << 16 | std::uint64_t(indexes[2]) << 32) + 1;
-    }
-    std::size_t Slot(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15u >> 20) & (slots_.size() - 1); }
-
     void Grow()
     {
         std::vector<std::uint64_t> old(std::max<std::size_t>(1 << 17, 2 * slots_.size()));
         old.swap(slots_);
         used_ = 0;
         for (std::uint64_t key : old)
-            if (key != 0) {
-                std::size_t slot = Slot(key);
-                while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-                slots_[slot] = key;
-                ++used_;
-            }
+            if (key != 0) Place(key);
     }
 
     std::vector<std::uint64_t> slots_;
