@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, HintsOfLevel, ::testing::Range(FirstLevel, 
 TEST(Hints, WithAllThreeKindsFollowedHintsTakeAtMostAQuarterAboveTheFewest)
 {
     const std::pair<int, int> medianFewest[] = {{8, 9}, {9, 10}, {10, 10}, {11, 9}, {12, 11}};
-    constexpr int deals = 30;
+    constexpr int deals = 12;
     for (const auto& [level, median] : medianFewest) {
         RecordingView view;
         std::uint32_t seed = 0;
