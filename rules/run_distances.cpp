@@ -1,10 +1,9 @@
 #include "run_distances.h"
 
-#include "line_moves.h"
+#include "kind_distances.h"
 
 #include <array>
 #include <bit>
-#include <deque>
 #include <utility>
 
 namespace {
@@ -39,9 +38,8 @@ Placement Mapped(Placement placement, const CellMap& map)
 
 RunDistances::RunDistances(const std::vector<std::vector<Cell>>& runs) : runs_(runs.size())
 {
-    constexpr std::uint8_t unknown = 0xFF;
     const int pieces = int(runs.front().size());
-    distance_.assign(PlacementCount(pieces) * runs_, unknown);
+    distance_.assign(PlacementCount(pieces) * runs_, 0);
     const auto distance = [&](Placement placement, std::size_t run) -> std::uint8_t& {
         return distance_[std::size_t(PlacementIndex(placement)) * runs_ + run];
     };
@@ -68,18 +66,9 @@ RunDistances::RunDistances(const std::vector<std::vector<Cell>>& runs) : runs_(r
             return false;
         };
         if (copied()) continue;
-        // From the run outward, since every move's opposite is a move too.
-        std::deque<Placement> reached{goals[run]};
-        distance(goals[run], run) = 0;
-        while (!reached.empty()) {
-            const Placement from = reached.front();
-            reached.pop_front();
-            const std::uint8_t next = distance(from, run) + 1;
-            for (const LineMove& move : LineMoves())
-                if (std::uint8_t& to = distance(move.turn(from), run); to == unknown) {
-                    to = next;
-                    reached.push_back(move.turn(from));
-                }
-        }
+        // Else searched, as for one kind with this run alone.
+        const KindDistances alone({runs[run]});
+        for (std::size_t index = 0; index < distance_.size() / runs_; ++index)
+            distance_[index * runs_ + run] = std::uint8_t(alone.OfIndex(int(index)));
     }
 }

@@ -18,13 +18,13 @@ struct Goal {
     Restriction restriction = Restriction::None;
 };
 
+struct KindsInPlay;
+
 // Finds short solutions: the moves that take a board to a position the goal
 // check accepts. With one or two kinds a shortest one; with all three a
 // near-shortest one, found within a few tens of milliseconds. Its tables,
 // each at most a few hundred kilobytes, are built the first time a kind and
 // direction need them, and those of every level take about 3.3 MB.
-struct KindsInPlay;
-
 class SolutionSearch {
 public:
     SolutionSearch();
