@@ -1,4 +1,5 @@
 #include "color_key.h"
+#include "file_bytes.h"
 #include "window_layout.h"
 
 #include <QImage>
@@ -14,12 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Bits per pixel as a Windows bitmap's header states them.
 int BitmapDepth(const fs::path& file)
