@@ -350,16 +350,20 @@ protected:
         }
         EXPECT_LE(hints, mostHints) << "level " << level << " not won by hints";
 
-        ::kill(listener, SIGTERM);
-        std::this_thread::sleep_for(200ms);
         // The focus lands on an arrow that a reader names with the hint's words.
+        const auto focusedOnHints = [](const std::string& told) {
+            std::istringstream lines(told);
+            int count = 0;
+            for (std::string line; std::getline(lines, line);)
+                count += line.rfind("object:state-changed:focused\tRotate ", 0) == 0 &&
+                         line.find("\tpush button\tHint: rotate ") != std::string::npos;
+            return count;
+        };
+        WaitFor([&] { return focusedOnHints(Bytes(heard)) >= 1; }, 10s);
+        ::kill(listener, SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return Ended(listener); }, 10s)) << "the listener ended, its last line written";
         const std::string told = Bytes(heard);
-        std::istringstream lines(told);
-        int focusedOnHints = 0;
-        for (std::string line; std::getline(lines, line);)
-            focusedOnHints += line.rfind("object:state-changed:focused\tRotate ", 0) == 0 &&
-                              line.find("\tpush button\tHint: rotate ") != std::string::npos;
-        EXPECT_GE(focusedOnHints, 1) << told;
+        EXPECT_GE(focusedOnHints(told), 1) << told;
     }
 };
 
