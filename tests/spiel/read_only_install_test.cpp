@@ -87,12 +87,12 @@ TEST_F(ReadOnlyInstall, WhereThePicturesGo)
         ASSERT_EQ(errors.size(), c.errorBoxes) << (errors.empty() ? "" : errors[0]);
         EXPECT_EQ(fs::exists(cachePictures), c.inCache);
         if (c.inCache) {
-            for (const char* file : PiecePictureNames) {
-                const std::string bytes = Bytes(cachePictures / file);
-                ASSERT_GT(bytes.size(), 30u) << file;
-                EXPECT_EQ(bytes.substr(0, 2), "BM") << file;
-                EXPECT_EQ(bytes[28], 24) << file << ": bits per pixel";
-                EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "BMP").size(), QSize(60, 60)) << file;
+            for (const PiecePicture& piece : PiecePictures) {
+                const std::string bytes = Bytes(cachePictures / piece.file);
+                ASSERT_GT(bytes.size(), 30u) << piece.file;
+                EXPECT_EQ(bytes.substr(0, 2), "BM") << piece.file;
+                EXPECT_EQ(bytes[28], 24) << piece.file << ": bits per pixel";
+                EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "BMP").size(), QSize(60, 60)) << piece.file;
             }
             EXPECT_EQ(form.Paths().Of(PieceKind::Circle), (cachePictures / "Kreis.bmp").string());
         }

@@ -15,9 +15,9 @@ TEST_F(StartUp, WritesTheFourPicturesIntoANewFolderBesideTheProgram)
 {
     TForm1& form = Open();
     EXPECT_TRUE(errors.empty());
-    for (const char* file : PiecePictureNames) {
-        SCOPED_TRACE(file);
-        const fs::path path = folder / "bmp" / file;
+    for (const PiecePicture& piece : PiecePictures) {
+        SCOPED_TRACE(piece.file);
+        const fs::path path = folder / "bmp" / piece.file;
         const std::string bytes = Bytes(path);
         ASSERT_GE(bytes.size(), 54u);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
