@@ -8,6 +8,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# test.sh quick: builds what is missing and runs the tests that need no
+# display, chroot or package (the rules, platform, texts and offscreen window
+# tests), on every core.
+if [[ ${1:-} == quick ]]; then
+  bash scripts/build.sh test
+  ctest --test-dir build -j"$(nproc)" -L '^(rules|platform|texts|window)$' --output-on-failure
+  exit
+fi
+
 bash scripts/build.sh test
 
 configure_once() {

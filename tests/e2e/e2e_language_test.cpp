@@ -77,7 +77,7 @@ QImage Drawn(const QString& text, const QFont& font, QColor ink, QColor ground)
     return image;
 }
 
-class TranslatedWindow : public RealWindow, public ::testing::WithParamInterface<const char*> {
+class TranslatedWindow : public SpeaksLanguages<RealWindow>, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {

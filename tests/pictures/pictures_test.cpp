@@ -1,9 +1,11 @@
 #include "color_key.h"
+#include "file_bytes.h"
 #include "window_layout.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,12 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Bits per pixel as a Windows bitmap's header states them.
 int BitmapDepth(const fs::path& file)
@@ -153,8 +149,13 @@ TEST(Pictures, SpritesHaveNoWhiteHalo)
     }
 }
 
+// The bytes are those of Qt's painter and encoders: the committed files pin
+// the toolchain they were drawn with.
 TEST(Pictures, GeneratorRedrawsEveryCommittedFileIdentically)
 {
+    const std::string pinnedTo = std::string("drawn on Debian 12 by Qt 6.4.2 (its painter, BMP and PNG writers, JPEG "
+                                             "plugin and QSvgGenerator), libjpeg-turbo 2.1.5, libpng 1.6.39 and "
+                                             "zlib 1.2.13; this run has Qt ") + qVersion();
     const fs::path scratch = fs::path(KUBRIN_TEST_DIR) / "redrawn";
     fs::remove_all(scratch);
     const std::string command = std::string(KUBRIN_GENERATOR) + " " + (scratch / "pictures").string() + " " +
@@ -164,8 +165,8 @@ TEST(Pictures, GeneratorRedrawsEveryCommittedFileIdentically)
     for (const PictureCase& c : PictureCases()) files.push_back(c.file);
     for (const std::string& file : files)
         EXPECT_TRUE(Bytes(scratch / "pictures" / file) == Bytes(fs::path(KUBRIN_PICTURES_DIR) / file))
-            << file << " differs: run pictures/draw.sh";
-    EXPECT_TRUE(Bytes(scratch / "contact-sheet.png") == Bytes(KUBRIN_CONTACT_SHEET));
+            << file << " differs: run pictures/draw.sh\n" << pinnedTo;
+    EXPECT_TRUE(Bytes(scratch / "contact-sheet.png") == Bytes(KUBRIN_CONTACT_SHEET)) << pinnedTo;
     int drawn = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch / "pictures")) ++drawn;
     EXPECT_EQ(drawn, int(files.size())) << "every drawn picture is checked above";

@@ -2,6 +2,8 @@
 
 #include "translate_text.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,3 +20,17 @@ inline void SpeakLanguage(const std::string& language, const std::filesystem::pa
 }
 
 inline void SpeakGerman(const std::filesystem::path& catalogs) { SpeakLanguage("de", catalogs); }
+
+// The fixture of every test that speaks a language: English again when the
+// test ends, however it ends (a failed ASSERT skips the test's last lines),
+// so the next test in the process starts in English. Base: the test's own
+// fixture.
+template <typename Base = ::testing::Test>
+struct SpeaksLanguages : Base {
+    void TearDown() override
+    {
+        ::unsetenv("LANGUAGE");
+        UseCatalogFolder(std::filesystem::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
+        Base::TearDown();
+    }
+};
