@@ -6,7 +6,7 @@
 #include "on_white.h"
 #include "pieces.h"
 #include "scenery.h"
-#include "window_layout.h"
+#include "window_geometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,8 +114,9 @@ QImage ContactSheet(const std::vector<Picture>& pictures)
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(10, 10);
-    painter.drawImage(QRect(QPoint(0, 0), WindowLayout::ShownClient), Find(pictures, "background.jpg"));
-    painter.drawImage(WindowLayout::Board, Find(pictures, "board.bmp"));
+    using WindowGeometry::As;
+    painter.drawImage(QRect(QPoint(0, 0), As<QSize>(WindowGeometry::ShownClient)), Find(pictures, "background.jpg"));
+    painter.drawImage(As<QRect>(WindowGeometry::Board), Find(pictures, "board.bmp"));
 
     const auto keyed = [&](const char* file) { return WithWhiteTransparent(Find(pictures, file)); };
     for (int i = 0; i < 3; ++i) {
@@ -135,7 +136,7 @@ QImage ContactSheet(const std::vector<Picture>& pictures)
         for (int column = 0; column < 5; ++column) {
             const char code = layout[row][column];
             const char* file = code == 'O' ? "circle.bmp" : code == 'D' ? "triangle.bmp" : code == 'R' ? "rectangle.bmp" : "empty.bmp";
-            painter.drawImage(QPoint(WindowLayout::CellX[column], WindowLayout::CellY[row]), keyed(file));
+            painter.drawImage(QPoint(WindowGeometry::CellX[column], WindowGeometry::CellY[row]), keyed(file));
         }
 
     painter.resetTransform();
