@@ -16,7 +16,7 @@ Game::Game(GameView& view, Seeder seeder) : view_(view), seeder_(std::move(seede
 // has ended, when the board turns unseen; the click that follows checks the goal.
 bool Game::feldSelectCell(Cell cell)
 {
-    const auto move = BorderMove(cell);
+    const auto& move = BorderMove(cell);
     if (move) move->ApplyTo(board_);
     return move.has_value();
 }
