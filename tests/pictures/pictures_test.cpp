@@ -1,6 +1,6 @@
 #include "color_key.h"
 #include "file_bytes.h"
-#include "window_layout.h"
+#include "window_geometry.h"
 
 #include <QImage>
 #include <QPainter>
@@ -63,8 +63,9 @@ std::string Doubled(const std::string& file)
 
 QSize DoubledSize(const PictureCase& c)
 {
-    if (c.file == "background.jpg") return WindowLayout::ShownClient * 2;
-    if (c.file == "board.bmp") return WindowLayout::Board.size() * 2;
+    using WindowGeometry::As;
+    if (c.file == "background.jpg") return As<QSize>(WindowGeometry::ShownClient) * 2;
+    if (c.file == "board.bmp") return As<QRect>(WindowGeometry::Board).size() * 2;
     return QSize(c.width, c.height) * 2;
 }
 
