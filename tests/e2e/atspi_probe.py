@@ -37,9 +37,12 @@ def objects(root):
 
 
 def role(node):
-    # The role's stable nick: its display name is for people and changes
-    # between releases of at-spi2-core ("push button", later "button").
-    return node.getRole().value_nick.replace("-", " ")
+    # By the role's number, which AT-SPI keeps: its names change between
+    # releases (at-spi2-core 2.56 calls a push button "button").
+    value = node.getRole()
+    if value == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return value.value_nick.replace("-", " ")
 
 
 def showing(node):
