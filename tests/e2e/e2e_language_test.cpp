@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         RealWindow::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=C.UTF-8 PATH=" +
+        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=en_US.UTF-8 PATH=" +
                                           StandIns().string() + ":$PATH"));
     }
 };

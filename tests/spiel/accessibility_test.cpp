@@ -20,9 +20,9 @@ struct Accessible : SpeaksLanguages<Play> {
     // Shows a board laid out in the test instead of a dealt one.
     void Show(std::initializer_list<std::pair<Cell, PieceKind>> pieces)
     {
-        Board& board = window->Rules().GameBoard();
-        board.Clear();
+        Board board;
         for (auto [cell, kind] : pieces) board.Put(cell, kind);
+        window->Rules().LayBoard(board);
         window->ShowBoard(board);
     }
 };

@@ -269,7 +269,7 @@ TEST_F(Play, FailedRedrawLeavesTheLastPositionWhole)
 TEST_F(Play, FailedRedrawOnTheCompletingMoveCompletesNothing)
 {
     StartLevel(1);
-    window->Rules().GameBoard() = BoardFromText({".....", ".....", "D.DDD", ".....", "....."});
+    window->Rules().LayBoard(BoardFromText({".....", ".....", "D.DDD", ".....", "....."}));
     Board completed = window->Rules().GameBoard();
     Move::ShiftRowLeft(2).ApplyTo(completed);
     ASSERT_TRUE(FindLinedUp(completed, Restriction::None).triangles);

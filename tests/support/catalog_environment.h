@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <string>
 
-// The user's language as a player would set it, without needing generated
-// locales: glibc honours LANGUAGE under C.UTF-8 but not under C.
+// The user's language as a player would set it. The locale is a real one
+// (locales-all): glibc ignores LANGUAGE under C, and since 2.41 under
+// C.UTF-8 too.
 inline void SpeakLanguage(const std::string& language, const std::filesystem::path& catalogs)
 {
-    ::setenv("LANG", "C.UTF-8", 1);
+    ::setenv("LANG", "en_US.UTF-8", 1);
     ::unsetenv("LC_ALL");
     ::unsetenv("LC_MESSAGES");
     ::setenv("LANGUAGE", language.c_str(), 1);
