@@ -27,6 +27,7 @@ ctest --test-dir build-sanitized --output-on-failure
 
 ctest --test-dir build --output-on-failure
 
+bash tests/web/web_test.sh  # the web page, on this machine only: emscripten build, rules' tests under node, headless Chromium
 # As root: the set-up on a fresh Debian 12, and the Debian package built once
 # and checked as a distribution would.
 bash tests/fresh-root/fresh_root_test.sh

@@ -205,6 +205,7 @@ function OpenPage() {
     const seed = Number(new URLSearchParams(location.hash.slice(1)).get("seed")) || 0;
     const game = new Module.PageGame(view, seed);
     view.onTick = () => game.Timer1Timer();
+    Module.game = game;  // where a test reads the state
 
     // A hint holds for the position it was given on.
     const announcement = document.getElementById("announcement");
@@ -247,6 +248,7 @@ function OpenPage() {
         }
         const cell = Element("div", { id: `Image${layout.row}${layout.column}`, className: "cell" }, row);
         cell.setAttribute("role", "gridcell");
+        cell.setAttribute("aria-label", layout.name);
         Place(cell, layout);
         Picture(Pieces[0], null, cell);
         cell.dataset.picture = Pieces[0];

@@ -106,6 +106,13 @@ std::string Filled(const char* text, std::initializer_list<std::string> values)
     return filled;
 }
 
+// What a screen reader says of a cell and its piece.
+std::string CellName(int column, int row, PieceKind kind)
+{
+    return Filled(AccessibleTexts::Cell,
+                  {std::to_string(row + 1), std::to_string(column + 1), TranslateText(SpokenKind(kind))});
+}
+
 val Place(Geometry::Rect rect)
 {
     val place = val::object();
@@ -148,8 +155,7 @@ public:
                 const PieceKind kind = board.At({column, row});
                 val cell = val::object();
                 cell.set("picture", PictureOf(kind));
-                cell.set("name", Filled(AccessibleTexts::Cell, {std::to_string(row + 1), std::to_string(column + 1),
-                                                                TranslateText(SpokenKind(kind))}));
+                cell.set("name", CellName(column, row, kind));
                 cells.call<void>("push", cell);
             }
         page_.call<void>("ShowBoard", cells);
@@ -183,6 +189,8 @@ public:
         if (const auto move = BorderMove({column, row})) move->ApplyTo(game_.GameBoard());
         game_.feldClick();
     }
+    // The level chosen, for a test's look at the state.
+    int Level() { return game_.State().Level; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
     int Hint()
     {
@@ -194,7 +202,7 @@ public:
 
 private:
     PageView view_;
-    Game game_;
+    Game game_;  // declared after the view it shows on
 };
 
 // The page's texts in the browser's language, with where everything stands.
@@ -216,6 +224,7 @@ val Page()
             cell.set("column", column);
             cell.set("row", row);
             cell.set("border", BorderMove({column, row}).has_value());
+            cell.set("name", CellName(column, row, PieceKind::Empty));
             cells.call<void>("push", cell);
         }
     page.set("cells", cells);
@@ -272,5 +281,6 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("levelwahlChange", &PageGame::levelwahlChange)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("BorderClick", &PageGame::BorderClick)
-        .function("Hint", &PageGame::Hint);
+        .function("Hint", &PageGame::Hint)
+        .function("Level", &PageGame::Level);
 }
