@@ -16,16 +16,6 @@ if ! cmp -s tests/web/package-lock.json "$installed"; then
   cp tests/web/package-lock.json "$installed"
 fi
 
-log=$(mktemp)
-python3 -u -m http.server --bind 127.0.0.1 --directory build-web 0 >"$log" 2>&1 &
-server=$!
-trap 'kill $server; rm -f "$log"' EXIT
-for _ in $(seq 50); do
-  port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$log")
-  [[ -n $port ]] && break
-  sleep 0.1
-done
-[[ -n $port ]] || { cat "$log" >&2; exit 1; }
-
+source tests/web/serve.sh build-web
 KUBRIN_PAGE="http://127.0.0.1:$port/" KUBRIN_LOCALE="$PWD/build-wasm/page/locale" \
-  node --test --test-concurrency=1 tests/web/page_test.mjs
+  node --test tests/web/page_test.mjs

@@ -250,7 +250,8 @@ function OpenPage() {
         cell.setAttribute("role", "gridcell");
         cell.setAttribute("aria-label", layout.name);
         Place(cell, layout);
-        Picture(Pieces[0], null, cell);
+        // A new piece is shown in the frame of its move, not a frame later.
+        Picture(Pieces[0], null, cell).decoding = "sync";
         cell.dataset.picture = Pieces[0];
         if (layout.border) cell.addEventListener("click", () => borderClick(layout.column, layout.row));
         else cell.classList.add("inner");
@@ -316,9 +317,6 @@ function OpenPage() {
         } else return;
         event.preventDefault();
     });
-
-    // Every picture the board can show, ready before the first deal.
-    controls.preloaded = Pieces.map(name => Element("img", { srcset: PictureSet(name) }));
 
     const fit = () => {
         const scale = Math.min(1, innerWidth / page.width, innerHeight / page.height);
