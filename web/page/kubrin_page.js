@@ -1,39 +1,14 @@
-// The page's front end: it builds the window's controls from the layout the
-// rules' module carries, shows what the rules ask for (it is their
+// The page's front end: on the controls the build wrote into the page it
+// puts the module's translations, shows what the rules ask for (it is their
 // GameView) and forwards each event to one rules handler. It writes nothing
 // and remembers nothing; it asks for nothing beyond its own folder.
 "use strict";
 
 var Module = { onRuntimeInitialized: () => OpenPage() };
 
-const Pieces = ["empty", "triangle", "rectangle", "circle"];
-
 // A picture at the page's density, the 2x one where the screen is denser.
 function PictureSet(name) {
     return `pictures/${name}.png 1x, pictures/${name}@2x.png 2x`;
-}
-
-function Element(tag, properties, parent) {
-    const element = document.createElement(tag);
-    Object.assign(element, properties);
-    if (parent) parent.append(element);
-    return element;
-}
-
-function Place(element, place, sized = true) {
-    element.style.left = `${place.x}px`;
-    element.style.top = `${place.y}px`;
-    if (sized) {
-        element.style.width = `${place.width}px`;
-        element.style.height = `${place.height}px`;
-    }
-}
-
-function Picture(name, place, parent) {
-    const picture = Element("img", { alt: "", srcset: PictureSet(name), draggable: false }, parent);
-    picture.classList.add("picture");
-    if (place) Place(picture, place);
-    return picture;
 }
 
 // The rules' view: each call shows what the rules decided, nothing more.
@@ -89,31 +64,16 @@ class PageView {
 // The editable level box: typed into, or an item of "1" to "12" picked from
 // its list; the cursor keys and the wheel step through the list.
 class LevelBox {
-    constructor(page, parent, onChange) {
+    constructor(onChange) {
         this.onChange = onChange;
-        this.box = Element("div", { id: "levelwahl" }, parent);
-        Place(this.box, page.levelChoice, false);
-        this.box.style.width = `${page.levelChoiceWidth}px`;
-        this.input = Element("input", { type: "text", value: String(page.firstLevel), spellcheck: false,
-                                         autocomplete: "off" }, this.box);
-        this.input.style.width = `${page.levelChoiceWidth - 22}px`;
-        this.input.setAttribute("role", "combobox");
-        this.input.setAttribute("aria-label", page.levelName);
-        this.input.setAttribute("aria-controls", "levelwahl-list");
-        this.input.setAttribute("aria-expanded", "false");
-        const drop = Element("button", { className: "drop", tabIndex: -1, type: "button" }, this.box);
-        drop.setAttribute("aria-hidden", "true");
-        this.list = Element("ul", { id: "levelwahl-list", hidden: true }, this.box);
-        this.list.setAttribute("role", "listbox");
-        this.list.setAttribute("aria-label", page.levelName);
-        this.items = [];
-        for (let level = page.firstLevel; level <= page.lastLevel; ++level) {
-            const item = Element("li", { textContent: String(level) }, this.list);
-            item.setAttribute("role", "option");
-            item.style.height = item.style.lineHeight = `${page.levelItemHeight}px`;
+        this.box = document.getElementById("levelwahl");
+        this.input = this.box.querySelector("input");
+        const drop = this.box.querySelector(".drop");
+        this.list = this.box.querySelector("[role=listbox]");
+        this.items = [...this.list.children];
+        for (const item of this.items) {
             item.addEventListener("mousedown", event => event.preventDefault());
             item.addEventListener("click", () => { this.Open(false); this.Pick(this.items.indexOf(item)); });
-            this.items.push(item);
         }
         this.current = 0;
         this.FollowText();
@@ -197,10 +157,18 @@ function OpenPage() {
     const form = document.getElementById("Form1");
     document.documentElement.lang = page.language ? page.language.replace("_", "-") : "en";
     document.title = page.caption;
-    form.style.width = `${page.width}px`;
-    form.style.height = `${page.height}px`;
 
-    const controls = { labels: {}, cells: [], arrows: [] };
+    // The markup speaks the catalogs' own words; the browser's language now.
+    for (const [id, text] of Object.entries(page.labels)) document.getElementById(id).textContent = text;
+    const start = document.getElementById("Start");
+    start.textContent = page.startText;
+    document.querySelector("[role=grid]").setAttribute("aria-label", page.boardName);
+    for (const named of document.querySelectorAll("#levelwahl [aria-label]"))
+        named.setAttribute("aria-label", page.levelName);
+    const controls = { labels: {}, cells: [...document.querySelectorAll(".cell")], arrows: [] };
+    controls.cells.forEach((cell, index) => cell.setAttribute("aria-label", page.cellNames[index]));
+    for (const id of Object.keys(page.labels)) controls.labels[id] = document.getElementById(id);
+
     const view = new PageView(controls);
     const seed = Number(new URLSearchParams(location.hash.slice(1)).get("seed")) || 0;
     const game = new Module.PageGame(view, seed);
@@ -212,9 +180,9 @@ function OpenPage() {
     const forgetHint = () => {
         for (const arrow of controls.arrows) arrow.element.removeAttribute("aria-description");
     };
-    const borderClick = (column, row) => {
+    const borderClick = control => {
         forgetHint();
-        game.BorderClick(column, row);
+        game.BorderClick(Number(control.dataset.column), Number(control.dataset.row));
     };
     const startClick = () => {
         forgetHint();
@@ -234,72 +202,36 @@ function OpenPage() {
     const helpPage = page.language ? `help/${page.language}/kubrin.html` : "kubrin.html";
     const showHelp = () => window.open(helpPage, "_blank", "noopener");
 
-    Picture("board", page.board, form).id = "ImageRaster";
-    const grid = Element("div", {}, form);
-    grid.style.display = "contents";
-    grid.setAttribute("role", "grid");
-    grid.setAttribute("aria-label", page.boardName);
-    let row = null;
-    for (const layout of page.cells) {
-        if (layout.column === 0) {
-            row = Element("div", {}, grid);
-            row.style.display = "contents";
-            row.setAttribute("role", "row");
-        }
-        const cell = Element("div", { id: `Image${layout.row}${layout.column}`, className: "cell" }, row);
-        cell.setAttribute("role", "gridcell");
-        cell.setAttribute("aria-label", layout.name);
-        Place(cell, layout);
-        // A new piece is shown in the frame of its move, not a frame later.
-        Picture(Pieces[0], null, cell).decoding = "sync";
-        cell.dataset.picture = Pieces[0];
-        if (layout.border) cell.addEventListener("click", () => borderClick(layout.column, layout.row));
-        else cell.classList.add("inner");
-        controls.cells.push(cell);
-    }
-    for (const layout of page.labels) {
-        const label = Element("div", { id: layout.name, className: "label", textContent: layout.text,
-                                       hidden: !layout.shown }, form);
-        Place(label, layout, false);
-        label.style.color = layout.colour;
-        label.style.fontSize = `${layout.pixelSize}px`;
-        controls.labels[layout.name] = label;
-    }
+    for (const cell of controls.cells)
+        if (!cell.classList.contains("inner")) cell.addEventListener("click", () => borderClick(cell));
 
-    // Created in the keyboard's order: the level box, Start, the arrows'
-    // ring clockwise from the top left, the link.
-    controls.levelBox = new LevelBox(page, form, text => {
+    controls.levelBox = new LevelBox(text => {
         view.choiceTyped = true;
         game.levelwahlChange(text);
         view.choiceTyped = false;
     });
-    const start = Element("button", { id: "Start", type: "button", textContent: page.startText }, form);
-    Place(start, page.start);
     start.addEventListener("click", startClick);
 
+    // The ring, clockwise from the top left, as the cursor keys go round it.
     page.arrows.forEach((layout, index) => controls.arrows.push({ layout, index }));
     controls.arrows.sort((a, b) => a.layout.ring - b.layout.ring);
     for (const arrow of controls.arrows) {
-        const element = Picture(arrow.layout.picture, arrow.layout, form);
-        element.id = arrow.layout.name;
-        element.classList.add("arrow");
-        element.tabIndex = 0;
-        element.setAttribute("role", "button");
+        const element = document.getElementById(arrow.layout.name);
         element.setAttribute("aria-label", arrow.layout.spoken);
         // A click moves the focus nowhere, so mouse play looks as it always did.
         element.addEventListener("mousedown", event => event.preventDefault());
-        element.addEventListener("click", () => borderClick(arrow.layout.column, arrow.layout.row));
+        element.addEventListener("click", () => borderClick(element));
         element.addEventListener("keydown", event => {
             if ((event.key === "Enter" || event.key === " ") && !event.repeat) {
                 event.preventDefault();
-                borderClick(arrow.layout.column, arrow.layout.row);
+                borderClick(element);
             }
         });
         arrow.element = element;
     }
-    const link = Element("a", { id: "LabelTovin", href: helpPage, target: "_blank", rel: "noopener",
-                                textContent: helpPage.split("/").pop() }, form);
-    Place(link, page.link, false);
+    const link = document.getElementById("LabelTovin");
+    link.href = helpPage;
+    link.textContent = helpPage.split("/").pop();
 
     document.addEventListener("keydown", event => {
         const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
@@ -318,15 +250,20 @@ function OpenPage() {
         event.preventDefault();
     });
 
-    const fit = () => {
-        const scale = Math.min(1, innerWidth / page.width, innerHeight / page.height);
-        form.style.transform = `scale(${scale})`;
-        form.style.left = `${Math.max(0, (innerWidth - page.width * scale) / 2)}px`;
-        form.style.top = `${Math.max(0, (innerHeight - page.height * scale) / 2)}px`;
-    };
-    addEventListener("resize", fit);
-    fit();
     start.focus();
     form.removeAttribute("aria-busy");
     document.body.dataset.ready = "true";
+    performance.mark("playable");
 }
+
+// The window at its designed size, scaled down to a smaller screen, whole.
+function FitPage() {
+    const form = document.getElementById("Form1");
+    const width = form.offsetWidth, height = form.offsetHeight;
+    const scale = Math.min(1, innerWidth / width, innerHeight / height);
+    form.style.transform = `scale(${scale})`;
+    form.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
+    form.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+}
+addEventListener("resize", FitPage);
+addEventListener("DOMContentLoaded", FitPage);
