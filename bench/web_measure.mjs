@@ -25,12 +25,14 @@ async function Open(file, scale = 1) {
     return { page, context, fetched, opened };
 }
 
-// The page drawn whole: every picture and font in, then a frame painted.
-// The board is in the page's markup, so it is drawn before the module runs.
+// The page drawn: its markup read, every picture, the background and the
+// fonts in, then a frame painted. The board is in the page's markup, so it
+// is drawn without waiting for the scripts and the module.
 const Drawn = () => new Promise(resolve => {
     const check = async () => {
-        const ready = document.readyState === "complete" &&
-            [...document.images].every(image => image.complete) && document.fonts.status === "loaded";
+        const ready = document.readyState !== "loading" && document.fonts.status === "loaded" &&
+            [...document.images].every(image => image.complete) &&
+            performance.getEntriesByType("resource").some(entry => entry.name.endsWith("background.jpg"));
         if (!ready) return requestAnimationFrame(check);
         await Promise.all([...document.images].map(image => image.decode().catch(() => {})));
         requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));

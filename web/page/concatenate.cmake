@@ -1,5 +1,5 @@
-# Run by the page's build: every letter the catalogs hold, in one file for
-# the font cutter. -DINPUTS=files -DOUTPUT=file
+# Run by the page's build: the files INPUTS one after the other in OUTPUT.
+# -DINPUTS=files -DOUTPUT=file
 file(WRITE ${OUTPUT} "")
 foreach(input ${INPUTS})
     file(READ ${input} text)
