@@ -69,7 +69,7 @@ int main(int argc, char** argv)
                 if (taken == 0) (deal > 0 ? firstHints.push_back(ThreadMilliseconds() - before)
                                           : void(withTables = ThreadMilliseconds() - before));
                 if (!hint) break;
-                hint->ApplyTo(game.GameBoard());
+                game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
                 game.feldClick();
                 ++taken;
             }

@@ -1,7 +1,5 @@
 #include "hints.h"
 
-#include "game.h"
-
 std::optional<Move> Hints::Next(const Board& board, const Goal& goal)
 {
     if (plan_.empty() || board != expected_) {
@@ -13,11 +11,4 @@ std::optional<Move> Hints::Next(const Board& board, const Goal& goal)
     plan_.erase(plan_.begin());
     next.ApplyTo(expected_);
     return next;
-}
-
-std::optional<Move> Game::Hint()
-{
-    if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
-    const Goal goal{state_.NeedTriangles, state_.NeedRectangles, state_.NeedCircles, state_.Restricted()};
-    return hints_.Next(board_, goal);
 }

@@ -180,9 +180,9 @@ function OpenPage() {
     const forgetHint = () => {
         for (const arrow of controls.arrows) arrow.element.removeAttribute("aria-description");
     };
-    const borderClick = control => {
+    const cellClick = control => {
         forgetHint();
-        game.BorderClick(Number(control.dataset.column), Number(control.dataset.row));
+        game.CellClick(Number(control.dataset.column), Number(control.dataset.row));
     };
     const startClick = () => {
         forgetHint();
@@ -202,8 +202,7 @@ function OpenPage() {
     const helpPage = page.language ? `help/${page.language}/kubrin.html` : "kubrin.html";
     const showHelp = () => window.open(helpPage, "_blank", "noopener");
 
-    for (const cell of controls.cells)
-        if (!cell.classList.contains("inner")) cell.addEventListener("click", () => borderClick(cell));
+    for (const cell of controls.cells) cell.addEventListener("click", () => cellClick(cell));
 
     controls.levelBox = new LevelBox(text => {
         view.choiceTyped = true;
@@ -220,11 +219,11 @@ function OpenPage() {
         element.setAttribute("aria-label", arrow.layout.spoken);
         // A click moves the focus nowhere, so mouse play looks as it always did.
         element.addEventListener("mousedown", event => event.preventDefault());
-        element.addEventListener("click", () => borderClick(element));
+        element.addEventListener("click", () => cellClick(element));
         element.addEventListener("keydown", event => {
             if ((event.key === "Enter" || event.key === " ") && !event.repeat) {
                 event.preventDefault();
-                borderClick(element);
+                cellClick(element);
             }
         });
         arrow.element = element;

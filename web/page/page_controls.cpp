@@ -1,31 +1,13 @@
 #include "page_controls.h"
 
 #include "accessible_texts.h"
-#include "board.h"
 #include "translate_text.h"
-#include "window_texts.h"
 
 #include <string_view>
 
 namespace PageControls {
 
-ArrowWords WordsFor(int column, int row)
-{
-    namespace Texts = AccessibleTexts;
-    constexpr int last = Board::Size - 1;
-    if (column == 0 && row == 0) return {Texts::DiagonalToTopLeft, Texts::HintDiagonalToTopLeft, 0};
-    if (column == last && row == last) return {Texts::DiagonalToBottomRight, Texts::HintDiagonalToBottomRight, 0};
-    if (column == last && row == 0) return {Texts::AntiDiagonalToTopRight, Texts::HintAntiDiagonalToTopRight, 0};
-    if (column == 0 && row == last) return {Texts::AntiDiagonalToBottomLeft, Texts::HintAntiDiagonalToBottomLeft, 0};
-    if (column == 0) return {Texts::RowLeft, Texts::HintRowLeft, row + 1};
-    if (column == last) return {Texts::RowRight, Texts::HintRowRight, row + 1};
-    if (row == 0) return {Texts::ColumnUp, Texts::HintColumnUp, column + 1};
-    return {Texts::ColumnDown, Texts::HintColumnDown, column + 1};
-}
-
 namespace {
-constexpr const char* Yellow = "#ffff00";
-constexpr const char* Red = "#ff0000";
 
 const char* SpokenKind(PieceKind kind)
 {
@@ -37,18 +19,14 @@ const char* SpokenKind(PieceKind kind)
     }
     return AccessibleTexts::Empty;
 }
+
 } // namespace
 
-const std::array<Label, 8> Labels{{
-    {"Labelfuenf", {464, 224}, WindowTexts::CirclesOk, Yellow, 19, false},
-    {"Labelvier", {464, 256}, WindowTexts::TrianglesOk, Yellow, 19, false},
-    {"LabelGewonnen", {472, 16}, WindowTexts::Completed, Yellow, 19, false},
-    {"Labelvie4", {464, 288}, WindowTexts::RectanglesOk, Yellow, 19, false},
-    {"LabelTime", {464, 160}, WindowTexts::Remaining, Red, 32, true},
-    {"Labelwsd", {466, 394}, WindowTexts::Directions, Red, 19, true},
-    {"Labellevel", {496, 64}, WindowTexts::LevelHead, Yellow, 19, true},
-    {"Label1", {465, 362}, WindowTexts::DirectionsHead, Yellow, 19, true},
-}};
+std::string Css(Geometry::Colour colour)
+{
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
 
 const char* PictureOf(PieceKind kind)
 {

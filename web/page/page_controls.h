@@ -3,7 +3,6 @@
 #include "piece_kind.h"
 #include "window_geometry.h"
 
-#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -13,24 +12,8 @@ namespace PageControls {
 
 namespace Geometry = WindowGeometry;
 
-// What a screen reader says of an arrow and how a hint words it, by the
-// line its border cell rotates; %1 is spokenLine, counted from 1.
-struct ArrowWords {
-    const char* spokenName;
-    const char* hintName;
-    int spokenLine;  // 0 for a diagonal
-};
-ArrowWords WordsFor(int column, int row);
-
-struct Label {
-    const char* name;
-    Geometry::Point place;
-    const char* text;
-    const char* colour;
-    int pixelSize;
-    bool shown;
-};
-extern const std::array<Label, 8> Labels;
+// A colour as a style sheet writes it.
+std::string Css(Geometry::Colour colour);
 
 // The picture file's name without its ending.
 const char* PictureOf(PieceKind kind);

@@ -95,13 +95,13 @@ public:
     void StartClick() { game_.StartClick(); }
     void levelwahlChange(const std::string& text) { game_.levelwahlChange(text); }
     void Timer1Timer() { game_.Timer1Timer(); }
-    void BorderClick(int column, int row)
+    // A cell, or the arrow of a border cell: the rules decide whether it moves.
+    void CellClick(int column, int row)
     {
-        if (const auto move = BorderMove({column, row})) move->ApplyTo(game_.GameBoard());
-        game_.feldClick();
+        if (game_.feldSelectCell({column, row})) game_.feldClick();
     }
     // The level chosen, for a test's look at the state.
-    int Level() { return game_.State().Level; }
+    int Level() const { return game_.State().Level; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
     int Hint()
     {
@@ -139,7 +139,7 @@ val Page()
     val arrows = val::array();
     for (const Geometry::Arrow& arrow : Geometry::Arrows) {
         val shown = Place(arrow.place);
-        const ArrowWords words = WordsFor(arrow.column, arrow.row);
+        const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
         const std::string line = std::to_string(words.spokenLine);
         shown.set("name", std::string(arrow.name));
         shown.set("ring", arrow.ring);
@@ -150,7 +150,8 @@ val Page()
     page.set("arrows", arrows);
 
     val labels = val::object();
-    for (const Label& label : Labels) labels.set(label.name, TranslateText(label.text));
+    for (const Geometry::Label& label : Geometry::Labels)
+        labels.set(label.name, TranslateText(WindowTexts::LabelText(label.name)));
     page.set("labels", labels);
     return page;
 }
@@ -165,7 +166,7 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("StartClick", &PageGame::StartClick)
         .function("levelwahlChange", &PageGame::levelwahlChange)
         .function("Timer1Timer", &PageGame::Timer1Timer)
-        .function("BorderClick", &PageGame::BorderClick)
+        .function("CellClick", &PageGame::CellClick)
         .function("Hint", &PageGame::Hint)
         .function("Level", &PageGame::Level);
 }

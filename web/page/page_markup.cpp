@@ -82,12 +82,12 @@ int main(int, char** argv)
     }
     markup += "</div>\n";
 
-    for (const Label& label : Labels) {
+    for (const Geometry::Label& label : Geometry::Labels) {
         markup += "<div id=\"" + std::string(label.name) + "\" class=\"label\"" + (label.shown ? "" : " hidden") + ">" +
-                  Escaped(TranslateText(label.text)) + "</div>\n";
+                  Escaped(TranslateText(WindowTexts::LabelText(label.name))) + "</div>\n";
         places += Placed(label.name, label.place);
-        places += "#" + std::string(label.name) + " { color: " + label.colour + "; font-size: " + Px(label.pixelSize) +
-                  "; }\n";
+        places += "#" + std::string(label.name) + " { color: " + Css(label.colour) + "; font-size: " +
+                  Px(label.pixelSize) + "; }\n";
     }
 
     // In the keyboard's order: the level box, Start, the arrows' ring
@@ -115,7 +115,7 @@ int main(int, char** argv)
     std::vector<Geometry::Arrow> ring(Geometry::Arrows.begin(), Geometry::Arrows.end());
     std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.ring < b.ring; });
     for (const Geometry::Arrow& arrow : ring) {
-        const ArrowWords words = WordsFor(arrow.column, arrow.row);
+        const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
         markup += Picture(PictureName(arrow.picture),
                           " id=\"" + std::string(arrow.name) + "\" tabindex=\"0\" role=\"button\" aria-label=\"" +
                               Escaped(Filled(words.spokenName, {std::to_string(words.spokenLine)})) +

@@ -2,9 +2,6 @@
 
 #include "translate_text.h"
 
-#include <string_view>
-#include <utility>
-
 // What a screen reader says for the controls that show no text of their
 // own; each is a catalog identifier. Rows and columns are counted from 1,
 // as people count them.
@@ -38,25 +35,25 @@ inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the ma
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
 
-inline constexpr std::pair<const char*, const char*> Hints[] = {
-    {RowLeft, HintRowLeft},
-    {RowRight, HintRowRight},
-    {ColumnUp, HintColumnUp},
-    {ColumnDown, HintColumnDown},
-    {DiagonalToTopLeft, HintDiagonalToTopLeft},
-    {DiagonalToBottomRight, HintDiagonalToBottomRight},
-    {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight},
-    {AntiDiagonalToBottomLeft, HintAntiDiagonalToBottomLeft},
+// What is said of an arrow, and how a hint words it, follows from the line
+// its border cell rotates, on a board of side cells across.
+struct ArrowWords {
+    const char* spokenName;  // %1 is spokenLine
+    const char* hintName;
+    int spokenLine;  // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-// The hint's words for an arrow's spoken name.
-constexpr const char* HintFor(const char* spokenName)
+constexpr ArrowWords WordsFor(int column, int row, int side)
 {
-    // By content: the same literal need not have one address in every file
-    // (a sanitized build keeps each copy apart).
-    for (const auto& [name, hint] : Hints)
-        if (std::string_view(name) == spokenName) return hint;
-    return spokenName;
+    const int last = side - 1;
+    if (column == 0 && row == 0) return {DiagonalToTopLeft, HintDiagonalToTopLeft, 0};
+    if (column == last && row == last) return {DiagonalToBottomRight, HintDiagonalToBottomRight, 0};
+    if (column == last && row == 0) return {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight, 0};
+    if (column == 0 && row == last) return {AntiDiagonalToBottomLeft, HintAntiDiagonalToBottomLeft, 0};
+    if (column == 0) return {RowLeft, HintRowLeft, row + 1};
+    if (column == last) return {RowRight, HintRowRight, row + 1};
+    if (row == 0) return {ColumnUp, HintColumnUp, column + 1};
+    return {ColumnDown, HintColumnDown, column + 1};
 }
 
 // TRANSLATORS: a cell of the board: %1 its row, %2 its column (1 to 5 from the top left), %3 what it holds.
