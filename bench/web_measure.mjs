@@ -32,7 +32,7 @@ const Drawn = () => new Promise(resolve => {
     const check = async () => {
         const ready = document.readyState !== "loading" && document.fonts.status === "loaded" &&
             [...document.images].every(image => image.complete) &&
-            performance.getEntriesByType("resource").some(entry => entry.name.endsWith("background.jpg"));
+            performance.getEntriesByType("resource").some(entry => /background(@2x)?\.jpg$/.test(entry.name));
         if (!ready) return requestAnimationFrame(check);
         await Promise.all([...document.images].map(image => image.decode().catch(() => {})));
         requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));

@@ -35,7 +35,7 @@ test=(
 )
 
 web=(
-  emscripten nodejs gettext itstool python3 imagemagick fonttools python3-brotli
+  cmake ninja-build emscripten nodejs gettext itstool python3 imagemagick fonttools python3-brotli
   googletest  # the rules' tests, compiled to WebAssembly beside them
   fonts-comic-neue fonts-dejavu-core
   chromium  # the page's tests, headless
