@@ -35,7 +35,6 @@ val Place(Geometry::Rect rect)
     return place;
 }
 
-
 class PageView : public GameView {
 public:
     explicit PageView(val page) : page_(std::move(page)) {}
