@@ -37,24 +37,12 @@ struct Arrow {
     int spokenLine;          // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-// What is said of an arrow follows from the line its border cell rotates.
+// An arrow of the geometry with the words said of it.
 constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
 {
-    namespace Texts = AccessibleTexts;
-    constexpr int last = Board::Size - 1;
-    const Cell border{arrow.column, arrow.row};
-    const auto saying = [&](const char* spokenName, const char* hintName, int spokenLine) {
-        return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, border, arrow.ring,
-                     spokenName, hintName, spokenLine};
-    };
-    if (border == Cell{0, 0}) return saying(Texts::DiagonalToTopLeft, Texts::HintDiagonalToTopLeft, 0);
-    if (border == Cell{last, last}) return saying(Texts::DiagonalToBottomRight, Texts::HintDiagonalToBottomRight, 0);
-    if (border == Cell{last, 0}) return saying(Texts::AntiDiagonalToTopRight, Texts::HintAntiDiagonalToTopRight, 0);
-    if (border == Cell{0, last}) return saying(Texts::AntiDiagonalToBottomLeft, Texts::HintAntiDiagonalToBottomLeft, 0);
-    if (border.column == 0) return saying(Texts::RowLeft, Texts::HintRowLeft, border.row + 1);
-    if (border.column == last) return saying(Texts::RowRight, Texts::HintRowRight, border.row + 1);
-    if (border.row == 0) return saying(Texts::ColumnUp, Texts::HintColumnUp, border.column + 1);
-    return saying(Texts::ColumnDown, Texts::HintColumnDown, border.column + 1);
+    const auto words = AccessibleTexts::WordsForArrow(arrow.column, arrow.row, Board::Size - 1);
+    return {arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row}, arrow.ring,
+            words.spokenName, words.hintName, words.spokenLine};
 }
 
 static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
