@@ -85,6 +85,7 @@ if [[ $mode == all ]]; then
   part "the sanitized build's suite" sanitized
 fi
 part "the ordinary build's suite" ctest --test-dir build -j"$jobs" --output-on-failure
+[[ $mode == all ]] && part "the web page, on this machine only: emscripten, node, headless Chromium" bash tests/web/web_test.sh
 
 # The package is built as the user, then checked as a distribution would.
 part "the packages, built and checked by lintian (scripts/package.sh)" bash scripts/package.sh

@@ -37,12 +37,12 @@ struct Arrow {
     int spokenLine;          // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-// An arrow of the geometry with the words said of it.
+// What is said of an arrow follows from the line its border cell rotates.
 constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
 {
-    const auto words = AccessibleTexts::WordsForArrow(arrow.column, arrow.row, Board::Size - 1);
-    return {arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row}, arrow.ring,
-            words.spokenName, words.hintName, words.spokenLine};
+    const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
+    return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row},
+                 arrow.ring, words.spokenName, words.hintName, words.spokenLine};
 }
 
 static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
@@ -61,18 +61,18 @@ struct Label {
     bool shown;
 };
 
-inline constexpr QColor Yellow(255, 255, 0), Red(255, 0, 0);
+constexpr QColor AsColour(WindowGeometry::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+inline constexpr QColor Yellow = AsColour(WindowGeometry::Yellow);
 
-inline constexpr std::array<Label, 8> Labels{{
-    {"Labelfuenf", {464, 224}, WindowTexts::CirclesOk, Yellow, 19, false},
-    {"Labelvier", {464, 256}, WindowTexts::TrianglesOk, Yellow, 19, false},
-    {"LabelGewonnen", {472, 16}, WindowTexts::Completed, Yellow, 19, false},
-    {"Labelvie4", {464, 288}, WindowTexts::RectanglesOk, Yellow, 19, false},
-    {"LabelTime", {464, 160}, WindowTexts::Remaining, Red, 32, true},
-    {"Labelwsd", {466, 394}, WindowTexts::Directions, Red, 19, true},
-    {"Labellevel", {496, 64}, WindowTexts::LevelHead, Yellow, 19, true},
-    {"Label1", {465, 362}, WindowTexts::DirectionsHead, Yellow, 19, true},
-}};
+inline constexpr std::array<Label, WindowGeometry::Labels.size()> Labels = [] {
+    std::array<Label, WindowGeometry::Labels.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const WindowGeometry::Label& label = WindowGeometry::Labels[i];
+        labels[i] = {label.name, As<QPoint>(label.place), WindowTexts::LabelText(label.name), AsColour(label.colour),
+                     label.pixelSize, label.shown};
+    }
+    return labels;
+}();
 
 inline constexpr QRect Board = As<QRect>(WindowGeometry::Board);
 using WindowGeometry::CellHeight;

@@ -35,17 +35,17 @@ inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the ma
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
 
-// What is said of an arrow, and of a hint that lands on it.
+// What is said of an arrow, and how a hint words it, follows from the line
+// its border cell rotates, on a board of side cells across.
 struct ArrowWords {
     const char* spokenName;  // %1 is spokenLine
     const char* hintName;
     int spokenLine;  // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-// The words follow from the line the arrow's border cell rotates: its
-// column and row count from 0 at the top left up to last, the board's edge.
-constexpr ArrowWords WordsForArrow(int column, int row, int last)
+constexpr ArrowWords WordsFor(int column, int row, int side)
 {
+    const int last = side - 1;
     if (column == 0 && row == 0) return {DiagonalToTopLeft, HintDiagonalToTopLeft, 0};
     if (column == last && row == last) return {DiagonalToBottomRight, HintDiagonalToBottomRight, 0};
     if (column == last && row == 0) return {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight, 0};
