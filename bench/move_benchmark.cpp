@@ -67,6 +67,7 @@ void ReadAndDecodeTheCellPictures(benchmark::State& state)
 }
 BENCHMARK(ReadAndDecodeTheCellPictures)->Unit(benchmark::kMicrosecond);
 
+// The rules' part of a click on a border cell: its move found and made.
 void RulesMove(benchmark::State& state)
 {
     QuietView view;

@@ -41,8 +41,8 @@ struct Arrow {
 constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
 {
     const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
-    return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture,  {arrow.column, arrow.row},
-                 arrow.ring, words.spokenName,       words.hintName, words.spokenLine};
+    return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row},
+                 arrow.ring, words.spokenName, words.hintName, words.spokenLine};
 }
 
 static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
