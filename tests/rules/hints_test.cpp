@@ -3,7 +3,7 @@
 #include "lined_up.h"
 #include "move.h"
 #include "quiet_view.h"
-#include "solution_search.h"
+#include "search/solution_search.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +189,35 @@ TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
     }
     EXPECT_GT(search.TableBytes(), 0u);
     EXPECT_LE(search.TableBytes(), 8u << 20);
+}
+
+// Asked again on the same board, the hint is the kept plan's move, and the
+// plan goes on once it is played: the whole way is as long as hints followed
+// without asking twice.
+TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
+{
+    for (int level : {6, 12}) {
+        RecordingView view, onceView;
+        Game game{view, [] { return 9u; }}, once{onceView, [] { return 9u; }};
+        for (Game* each : {&game, &once}) {
+            each->levelwahlChange(std::to_string(level));
+            each->StartClick();
+        }
+        const int followedOnce = FollowHints(once, onceView).hints;
+        int hints = 0;
+        while (!game.State().Finished && hints < MostHints) {
+            const Board before = game.GameBoard();
+            const auto hint = game.Hint();
+            ASSERT_TRUE(hint) << "level " << level;
+            EXPECT_EQ(game.Hint(), hint) << "level " << level << ", asked again after " << hints << " moves";
+            EXPECT_EQ(game.GameBoard(), before);
+            hint->ApplyTo(game.GameBoard());
+            game.feldClick();
+            ++hints;
+        }
+        EXPECT_TRUE(game.State().Finished) << "level " << level;
+        EXPECT_EQ(hints, followedOnce) << "level " << level;
+    }
 }
 
 TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)

@@ -1,6 +1,6 @@
-#include "kind_distances.h"
+#include "search/kind_distances.h"
 #include "lined_up.h"
-#include "run_distances.h"
+#include "search/run_distances.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "board.h"
+#include "goal.h"
 #include "kind_distances.h"
-#include "level_table.h"
 #include "move.h"
 #include "run_distances.h"
 
 #include <map>
 #include <memory>
 #include <vector>
-
-// What a level asks for: the kinds to line up and the directions that count.
-struct Goal {
-    bool triangles = false;
-    bool rectangles = false;
-    bool circles = false;
-    Restriction restriction = Restriction::None;
-};
 
 struct KindsInPlay;
 

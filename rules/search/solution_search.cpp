@@ -192,6 +192,22 @@ private:
     PositionSet seen_;
 };
 
+// A plan joined from two searches may pass a position twice, as when the
+// shortest way from a later position begins by undoing the move before it:
+// the moves between are left out.
+void CutRoundTrips(std::vector<int>& plan, const KindsInPlay& kinds)
+{
+    std::vector<Placements> along{kinds.at};
+    for (int move : plan) along.push_back(Turned(along.back(), kinds.count, LineMoves()[move]));
+    for (std::size_t from = 0; from < plan.size(); ++from)
+        for (std::size_t to = plan.size(); to > from; --to)
+            if (along[to] == along[from]) {
+                plan.erase(plan.begin() + from, plan.begin() + to);
+                along.erase(along.begin() + from, along.begin() + to);
+                break;
+            }
+}
+
 std::vector<Placement> Key(const std::vector<std::vector<Cell>>& runs)
 {
     std::vector<Placement> key;
@@ -288,5 +304,6 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
         }
         at = Turned(at, kinds.count, LineMoves()[plan[done]]);
     }
+    CutRoundTrips(plan, kinds);
     return AsMoves(plan);
 }
