@@ -1,10 +1,12 @@
 #pragma once
 
+#include "beam_search.h"
 #include "board.h"
+#include "each_run_distances.h"
 #include "goal.h"
-#include "kind_distances.h"
 #include "move.h"
-#include "run_distances.h"
+#include "nearest_run_distances.h"
+#include "shortest_search.h"
 
 #include <map>
 #include <memory>
@@ -14,9 +16,9 @@ struct KindsInPlay;
 
 // Finds short solutions: the moves that take a board to a position the goal
 // check accepts. With one or two kinds a shortest one; with all three a
-// near-shortest one, found within a few tens of milliseconds. Its tables,
-// each at most a few hundred kilobytes, are built the first time a kind and
-// direction need them, and those of every level take about 3.3 MB.
+// near-shortest one, from a search of bounded work, so that a hint comes
+// before the player would wait for it. Its tables are built the first time
+// a kind and direction need them and kept, as a level's hints all need them.
 class SolutionSearch {
 public:
     SolutionSearch();
@@ -28,10 +30,15 @@ public:
 
 private:
     KindsInPlay KindsOf(const Board& board, const Goal& goal);
-    const KindDistances& Distances(const std::vector<std::vector<Cell>>& runs);
-    const RunDistances& DistancesToEach(const std::vector<std::vector<Cell>>& runs);
+    std::vector<int> NearShortest(const KindsInPlay& kinds);
+    void ShortenEnd(std::vector<int>& plan, const KindsInPlay& kinds);
 
     // By the cells of the runs each table measures to.
-    std::map<std::vector<Placement>, std::unique_ptr<KindDistances>> tables_;
-    std::map<std::vector<Placement>, std::unique_ptr<RunDistances>> runTables_;
+    template <typename Table>
+    using Tables = std::map<std::vector<Placement>, std::unique_ptr<Table>>;
+    Tables<NearestRunDistances> nearestRunTables_;
+    Tables<EachRunDistances> eachRunTables_;
+
+    BeamSearch beam_;
+    ShortestSearch shortest_;
 };
