@@ -18,6 +18,17 @@ std::optional<Move> Hints::Next(const Board& board, const Goal& goal)
         plan_ = search_->Solve(board, goal);
         start_ = board;
         step = 0;
+    } else if (*step > 0) {
+        // Moves of the plan played: a search from here, nearer the goal,
+        // may find a shorter way on. Either way the plan now starts here,
+        // so that asking again searches no more.
+        std::vector<Move> fromHere = search_->Solve(board, goal);
+        if (fromHere.size() < plan_.size() - *step)
+            plan_ = std::move(fromHere);
+        else
+            plan_.erase(plan_.begin(), plan_.begin() + std::ptrdiff_t(*step));
+        start_ = board;
+        step = 0;
     }
     if (*step == plan_.size()) return std::nullopt;
     return plan_[*step];

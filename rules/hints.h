@@ -11,11 +11,12 @@
 class SolutionSearch;
 
 // The next move of a short solution from the position on the board. The
-// plan found is kept: while the board stands on it, asked again or after
-// any of its moves played, its next move is given at once, so hints
-// followed one after another shorten the way by one move each and end at
-// the goal. Any other position, as after a move of the player's own, is
-// planned anew. The search, its tables and its buffers stay behind this.
+// plan found is kept: asked again on the same board, its next move is given
+// at once. Once the player has played moves of it, a search from there,
+// nearer the goal, may shorten the rest; so hints followed one after
+// another shorten the way by at least one move each and end at the goal.
+// Any other position, as after a move of the player's own, is planned
+// anew. The search, its tables and its buffers stay behind this.
 class Hints {
 public:
     Hints();

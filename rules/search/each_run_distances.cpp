@@ -2,6 +2,7 @@
 
 #include "nearest_run_distances.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -71,6 +72,18 @@ EachRunDistances::EachRunDistances(const std::vector<std::vector<Cell>>& runs)
         for (std::size_t index = 0; index < distance_.size() / runs_.size(); ++index)
             distance_[index * runs_.size() + run] = std::uint8_t(alone.OfIndex(int(index)));
     }
+    SortRows();
+}
+
+void EachRunDistances::SortRows()
+{
+    nearestFirst_.resize(distance_.size());
+    for (std::size_t row = 0; row < distance_.size(); row += runs_.size()) {
+        for (std::size_t run = 0; run < runs_.size(); ++run)
+            nearestFirst_[row + run] = std::uint16_t(distance_[row + run] << 8 | run);
+        std::sort(nearestFirst_.begin() + std::ptrdiff_t(row), nearestFirst_.begin() + std::ptrdiff_t(row + runs_.size()));
+    }
+    std::vector<std::uint8_t>().swap(distance_);
 }
 
 void EachRunDistances::CopyTurned(std::size_t from, std::size_t to, const CellMap& map, int pieces)

@@ -32,17 +32,8 @@ bool KindsInPlay::AnyDisjoint(const std::array<std::uint32_t, 3>& runs) const
 // best found ends its loop.
 KindsInPlay::Estimate KindsInPlay::BestAssignment(const Indexes& indexes, const std::array<int, 3>& nearest) const
 {
-    std::array<std::array<std::uint16_t, 32>, 3> nearestFirst;
-    for (int kind = 0; kind < 3; ++kind) {
-        // By counting: a run is rarely more than a dozen moves away.
-        const std::uint8_t* distance = eachRun[kind]->Row(indexes[kind]);
-        std::array<std::uint8_t, 33> start{};
-        const auto bucket = [](std::uint8_t d) { return std::min<int>(d, 31); };
-        for (std::size_t run = 0; run < RunsOf(kind).size(); ++run) ++start[bucket(distance[run]) + 1];
-        for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
-        for (std::size_t run = 0; run < RunsOf(kind).size(); ++run)
-            nearestFirst[kind][start[bucket(distance[run])]++] = std::uint16_t(distance[run] << 8 | run);
-    }
+    const std::array<const std::uint16_t*, 3> nearestFirst = {
+        eachRun[0]->NearestFirst(indexes[0]), eachRun[1]->NearestFirst(indexes[1]), eachRun[2]->NearestFirst(indexes[2])};
     Estimate best{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     const auto beats = [&](int first, int second, int third) {
         const int most = std::max({first, second, third});

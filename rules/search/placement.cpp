@@ -1,5 +1,6 @@
 #include "placement.h"
 
+#include <bit>
 
 namespace {
 
@@ -17,47 +18,14 @@ constexpr auto Binomials()
 
 constexpr auto Binomial = Binomials();
 
-// A placement's index adds one binomial per piece; these tables add those
-// of a byte's pieces at once, by the byte's place and the pieces below it.
-constexpr int ByteCount = (CellCount + 7) / 8;
-using ByteIndexes = std::array<std::array<std::array<int, 256>, MostPieces + 1>, ByteCount>;
-
-// Without a population count instruction in the baseline instruction set.
-constexpr auto BitsSet = [] {
-    std::array<int, 256> bits{};
-    for (int byte = 1; byte < 256; ++byte) bits[byte] = bits[byte / 2] + (byte & 1);
-    return bits;
-}();
-
-const ByteIndexes& ByteIndex()
-{
-    static const ByteIndexes table = [] {
-        ByteIndexes built{};
-        for (int byte = 0; byte < ByteCount; ++byte)
-            for (int below = 0; below <= MostPieces; ++below)
-                for (int bits = 0; bits < 256; ++bits) {
-                    int index = 0, piece = below;
-                    for (int bit = 0; bit < 8; ++bit)
-                        if (bits >> bit & 1 && ++piece <= MostPieces && 8 * byte + bit < CellCount)
-                            index += Binomial[8 * byte + bit][piece];
-                    built[byte][below][bits] = index;
-                }
-        return built;
-    }();
-    return table;
-}
-
 } // namespace
 
+// One binomial per piece, by its cell and how many pieces lie below it.
 int PlacementIndex(Placement placement)
 {
-    const ByteIndexes& table = ByteIndex();
-    int index = 0, below = 0;
-    for (int byte = 0; byte < ByteCount && below <= MostPieces; ++byte) {
-        const unsigned bits = placement >> 8 * byte & 0xFFu;
-        index += table[byte][below][bits];
-        below += BitsSet[bits];
-    }
+    int index = 0;
+    for (int piece = 1; placement; placement &= placement - 1, ++piece)
+        index += Binomial[std::countr_zero(placement)][piece];
     return index;
 }
 

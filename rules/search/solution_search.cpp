@@ -16,10 +16,11 @@ namespace {
 constexpr std::size_t BeamWidth = 300;
 constexpr int DeepestPlan = 40;
 constexpr int ShortestTail = 6;
-constexpr long TailBudget = 200'000;
-// Should the beam lose every way on, a shortest search still finds one,
-// within as many positions as a few beams meet.
-constexpr long FallbackBudget = 2'000'000;
+constexpr long TailBudget = 20'000;
+// Should the beam lose every way on, a shortest search may still find one
+// within as many positions as a beam meets; past them there is no hint
+// rather than a window that stops.
+constexpr long FallbackBudget = 50'000;
 // With one or two kinds the shortest search is exact, and cheap.
 constexpr long Unbounded = std::numeric_limits<long>::max();
 
