@@ -22,6 +22,9 @@
 
 namespace {
 
+// The levels of one or two kinds, whose hints are shortest.
+constexpr int LastShortest = 7;
+
 // Processor time of this thread: on a machine shared with others the wall
 // clock measures them as much as the hint.
 double ThreadMilliseconds()
@@ -75,6 +78,7 @@ int Followed(Hints& hints, Board board, const Goal& goal)
 struct Timing {
     double median, percentile99, slowest, again, withTables;
     long faults;
+    double meanMoves;  // by hints followed from the deals
 };
 
 // First hints of fresh deals as the game deals them, after the level's
@@ -86,6 +90,7 @@ Timing TimeFirstHints(int level, int deals)
     Game game(view, [&] { return seed; });
     std::vector<double> first, again;
     Timing timing{};
+    Hints followed;
     for (int deal = 0; deal <= deals; ++deal) {
         seed = 7919u * level + deal;
         game.levelwahlChange(std::to_string(level));
@@ -103,6 +108,7 @@ Timing TimeFirstHints(int level, int deals)
         timing.faults += MinorFaults() - faults;
         first.push_back(between - before);
         again.push_back(after - between);
+        if (level <= LastShortest) timing.meanMoves += double(Followed(followed, game.GameBoard(), GoalOf(level))) / deals;
     }
     timing.median = Percentile(first, 0.5);
     timing.percentile99 = Percentile(first, 0.99);
@@ -140,7 +146,8 @@ int main(int argc, char** argv)
         }
         const Timing timing = TimeFirstHints(level, deals);
         if (known.empty())
-            std::printf("| %d | none | | | ", level);
+            std::printf("| %d | none; moves by hints %.2f, median fewest %d | | | ", level, timing.meanMoves,
+                        MedianFewest[level - 1]);
         else
             std::printf("| %d | %zu | %.3f | %.0f %% | %d / %d (%.2f) | ", level, known.size(), ratios / known.size(),
                         100.0 * shortest / known.size(), worstMoves, worstFewest, worst);

@@ -73,9 +73,8 @@ void RulesMove(benchmark::State& state)
     Game game(view, [] { return 12u; });
     game.levelwahlChange("12");
     game.StartClick();
-    const Move move = *BorderMove({0, 2});
     for (auto _ : state) {
-        move.ApplyTo(game.GameBoard());
+        benchmark::DoNotOptimize(game.feldSelectCell({0, 2}));
         benchmark::DoNotOptimize(game.GameBoard());
     }
 }

@@ -41,6 +41,13 @@ function(kubrin_translated_file)
     list(TRANSFORM catalogs APPEND .po)
     get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
     set(languages_step)
+    set(rules)
+    if(ARG_MODE STREQUAL xml)
+        # msgfmt takes a metainfo's rules from appstream's (gettext's own
+        # leave the release notes out), so they are the build's too.
+        find_file(KUBRIN_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its NO_DEFAULT_PATH REQUIRED)
+        set(rules ${KUBRIN_METAINFO_ITS})
+    endif()
     if(ARG_LANGUAGES)
         set(script ${PROJECT_SOURCE_DIR}/cmake/metainfo_languages.cmake)
         set(languages_step COMMAND ${CMAKE_COMMAND} -DMSGFMT=${MSGFMT_EXECUTABLE} -DPO_DIR=${ARG_PO_DIR}
@@ -50,7 +57,7 @@ function(kubrin_translated_file)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${MSGFMT_EXECUTABLE} --${ARG_MODE} --template=${ARG_TEMPLATE} -d ${ARG_PO_DIR} --output-file=${ARG_OUTPUT}
         ${languages_step}
-        DEPENDS ${ARG_TEMPLATE} ${ARG_PO_DIR}/LINGUAS ${catalogs} ${script}
+        DEPENDS ${ARG_TEMPLATE} ${ARG_PO_DIR}/LINGUAS ${catalogs} ${script} ${rules}
         VERBATIM)
     target_sources(${ARG_TARGET} PRIVATE ${ARG_OUTPUT})
 endfunction()

@@ -1,5 +1,5 @@
-# The program lives in a folder of its own with its catalogs and help page,
-# since it finds them beside its real file. The same rules serve a per-user
+# The program lives in a folder of its own with its catalogs and help page
+# (whose rules are help/'s), since it finds them beside its real file. The same rules serve a per-user
 # install and the Debian package, which moves the folders to Debian's places
 # for games.
 include(GNUInstallDirs)
@@ -7,8 +7,6 @@ set(KUBRIN_INSTALL_DIR lib/kubrin CACHE STRING "The program's own folder, below 
 set(KUBRIN_LAUNCHER_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "The launcher's folder, below the prefix")
 
 install(TARGETS kubrin RUNTIME DESTINATION ${KUBRIN_INSTALL_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/help/kubrin.html DESTINATION ${KUBRIN_INSTALL_DIR})
-install(DIRECTORY ${KUBRIN_GAME_DIR}/help DESTINATION ${KUBRIN_INSTALL_DIR})
 install(DIRECTORY ${KUBRIN_GAME_DIR}/locale DESTINATION ${KUBRIN_INSTALL_DIR})
 
 # The launcher is a link; the program resolves it to find its folder. It is

@@ -4,11 +4,13 @@
 // pixels (Qt's RGB32, rows without padding), which the window wraps
 // without decoding or copying.
 //   kubrin_ready_scenery <picture> background|board <scale> <out>
-#include "window_layout.h"
+#include "window_geometry.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const QSize shown = (std::string(argv[2]) == "board" ? WindowLayout::Board.size() : WindowLayout::ShownClient) *
+    using WindowGeometry::As;
+    const QSize shown = (std::string(argv[2]) == "board" ? As<QRect>(WindowGeometry::Board).size()
+                                                         : As<QSize>(WindowGeometry::ShownClient)) *
                         std::atoi(argv[3]);
     // The same conversion and stretch the window made of the decoded picture.
     const QImage ready = designed.convertToFormat(QImage::Format_RGB32)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks what msgfmt cannot see in the translations: the blanks around
-punctuation, and that each English term keeps the one translation its
-language's glossary (po/glossary/<language>.tsv) gives it.
+punctuation, the dash between words, and that each English term keeps the
+one translation its language's glossary (po/glossary/<language>.tsv) gives
+it and none of the words it rules out.
 
 usage: check_texts.py TEMPLATE_WITH_LOCATIONS CATALOG...
 The template must carry its "#:" references: they tell the help page's
@@ -14,6 +15,12 @@ NO_BREAK = "\u00a0"
 NARROW_NO_BREAK = "\u202f"  # not in the window's font, so only for the help page
 HELP_PAGE = "help/"
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+EM_DASH, EN_DASH = "\u2014", "\u2013"
+# The dash set between words where the English has " — ": the spaced en dash
+# of German, Dutch, Czech, Hungarian, Swedish and Polish typesetting; French,
+# Spanish, Italian and Brazilian Portuguese keep the em dash.
+DASHES = {"cs": EN_DASH, "de": EN_DASH, "hu": EN_DASH, "nl": EN_DASH, "pl": EN_DASH, "sv": EN_DASH,
+          "es": EM_DASH, "fr": EM_DASH, "it": EM_DASH, "pt_BR": EM_DASH}
 
 
 def unquote(line):
@@ -90,8 +97,23 @@ def french_spaces(msgid, text, on_help_page):
     return problems
 
 
+def spaced_dashes(language, msgid, text):
+    """Where the English sets an em dash between words, the language's own dash."""
+    if f" {EM_DASH} " not in msgid:
+        return []
+    if language not in DASHES:
+        return [f"no dash chosen for \"{language}\" in check_texts.py"]
+    dash = DASHES[language]
+    dashes = re.findall(rf"\s([{EM_DASH}{EN_DASH}-])\s", text)
+    if dashes and all(found == dash for found in dashes):
+        return []
+    return [f"the dash between words is \"{dash}\" (U+{ord(dash):04X}), spaced"]
+
+
 def glossary(language, folder):
-    """(English pattern, [forms]) for each line of the language's glossary."""
+    """(English pattern, [forms], [ruled-out forms]) for each line of the
+    language's glossary; a form written "!form" is one a matching text must
+    not hold."""
     path = folder / f"{language}.tsv"
     if not path.exists():
         return []
@@ -102,7 +124,11 @@ def glossary(language, folder):
         english, *forms = line.split("\t")
         if not forms or not all(forms):
             sys.exit(f"{path}:{number}: want an English pattern and at least one form, tab-separated")
-        terms.append((re.compile(english, re.IGNORECASE), [form.casefold() for form in forms]))
+        wanted = [form.casefold() for form in forms if not form.startswith("!")]
+        ruled_out = [form[1:].casefold() for form in forms if form.startswith("!")]
+        if not wanted or not all(ruled_out):
+            sys.exit(f"{path}:{number}: want at least one form that is not ruled out, and a word after each \"!\"")
+        terms.append((re.compile(english, re.IGNORECASE), wanted, ruled_out))
     return terms
 
 
@@ -111,15 +137,19 @@ def check(catalog, english, help_texts, glossary_folder):
     french = language.split("_")[0] == "fr"
     terms = glossary(language, glossary_folder)
     problems = [f"{glossary_folder / language}.tsv: \"{pattern.pattern}\" matches no English text"
-                for pattern, _ in terms if not any(pattern.search(msgid) for msgid in english)]
+                for pattern, _, _ in terms if not any(pattern.search(msgid) for msgid in english)]
     for msgid, texts, _ in entries(catalog):
         for text in texts:
             found = (french_spaces(msgid, text, msgid in help_texts) if french
                      else blank_before_sign(text))
-            found = list(dict.fromkeys(found))
-            for pattern, forms in terms:
-                if pattern.search(msgid) and not any(form in text.casefold() for form in forms):
-                    found.append(f"the glossary's \"{pattern.pattern}\" wants one of: {', '.join(forms)}")
+            found = list(dict.fromkeys(found)) + spaced_dashes(language, msgid, text)
+            for pattern, wanted, ruled_out in terms:
+                if not pattern.search(msgid):
+                    continue
+                if not any(form in text.casefold() for form in wanted):
+                    found.append(f"the glossary's \"{pattern.pattern}\" wants one of: {', '.join(wanted)}")
+                found += [f"the glossary's \"{pattern.pattern}\" rules out \"{form}\""
+                          for form in ruled_out if form in text.casefold()]
             problems += [f"{catalog}: {problem}: \"{msgid}\" -> \"{text}\"" for problem in found]
     return problems
 

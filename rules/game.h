@@ -25,6 +25,8 @@ public:
 
     void levelwahlChange(std::string_view choiceText);
     void StartClick();
+    // Whether the cell may be selected: only a border cell, whose move it makes.
+    bool feldSelectCell(Cell cell);
     void feldClick();
     void Timer1Timer();
 
@@ -32,8 +34,11 @@ public:
     // and changes nothing the game shows.
     std::optional<Move> Hint();
 
-    GameState& State() { return state_; }
-    Board& GameBoard() { return board_; }
+    const GameState& State() const { return state_; }
+    const Board& GameBoard() const { return board_; }
+
+    // Tests lay a position of their own in place of the deal.
+    void LayBoard(const Board& board);
 
 private:
     void Deal(PieceKind kind, int count);

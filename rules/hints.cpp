@@ -1,6 +1,5 @@
 #include "hints.h"
 
-#include "game.h"
 #include "search/solution_search.h"
 
 Hints::Hints() : search_(std::make_unique<SolutionSearch>()) {}
@@ -32,11 +31,4 @@ std::optional<Move> Hints::Next(const Board& board, const Goal& goal)
     }
     if (*step == plan_.size()) return std::nullopt;
     return plan_[*step];
-}
-
-std::optional<Move> Game::Hint()
-{
-    if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
-    const Goal goal{state_.NeedTriangles, state_.NeedRectangles, state_.NeedCircles, state_.Restricted()};
-    return hints_.Next(board_, goal);
 }

@@ -2,15 +2,7 @@
 
 #include "level_table.h"
 
-#include <chrono>
-
-std::uint32_t Game::SeedFromClock()
-{
-    return static_cast<std::uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-}
-
-Game::Game(GameView& view, Seeder seeder) : view_(view), seeder_(std::move(seeder)) {}
+#include <random>
 
 void Game::StartClick()
 {

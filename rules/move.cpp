@@ -1,5 +1,6 @@
 #include "move.h"
 
+#include <array>
 #include <cassert>
 
 namespace {
@@ -7,6 +8,22 @@ namespace {
 constexpr int Last = Board::Size - 1;
 
 [[maybe_unused]] bool IsInnerLine(int index) { return index >= 1 && index <= Last - 1; }
+
+std::optional<Move> FindBorderMove(int column, int row)
+{
+    const bool top = row == 0, bottom = row == Last;
+    const bool left = column == 0, right = column == Last;
+
+    if (top && left) return Move::ShiftDiagonalToTopLeft();
+    if (top && right) return Move::ShiftAntiDiagonalToTopRight();
+    if (bottom && left) return Move::ShiftAntiDiagonalToBottomLeft();
+    if (bottom && right) return Move::ShiftDiagonalToBottomRight();
+    if (top) return Move::ShiftColumnUp(column);
+    if (bottom) return Move::ShiftColumnDown(column);
+    if (left) return Move::ShiftRowLeft(row);
+    if (right) return Move::ShiftRowRight(row);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -52,20 +69,17 @@ void Move::ApplyTo(Board& board) const
     board.Put(line_[Last], first);
 }
 
-std::optional<Move> BorderMove(Cell cell)
+const std::optional<Move>& BorderMove(Cell cell)
 {
+    // Found once for every cell, so that a click costs the move alone.
+    static const std::optional<Move> none;
+    static const auto moves = [] {
+        std::array<std::optional<Move>, Board::Size * Board::Size> found;
+        for (int column = 0; column <= Last; ++column)
+            for (int row = 0; row <= Last; ++row) found[column * Board::Size + row] = FindBorderMove(column, row);
+        return found;
+    }();
     const auto [column, row] = cell;
-    if (column < 0 || column > Last || row < 0 || row > Last) return std::nullopt;
-    const bool top = row == 0, bottom = row == Last;
-    const bool left = column == 0, right = column == Last;
-
-    if (top && left) return Move::ShiftDiagonalToTopLeft();
-    if (top && right) return Move::ShiftAntiDiagonalToTopRight();
-    if (bottom && left) return Move::ShiftAntiDiagonalToBottomLeft();
-    if (bottom && right) return Move::ShiftDiagonalToBottomRight();
-    if (top) return Move::ShiftColumnUp(column);
-    if (bottom) return Move::ShiftColumnDown(column);
-    if (left) return Move::ShiftRowLeft(row);
-    if (right) return Move::ShiftRowRight(row);
-    return std::nullopt;
+    if (column < 0 || column > Last || row < 0 || row > Last) return none;
+    return moves[column * Board::Size + row];
 }

@@ -35,4 +35,4 @@ private:
 
 // The move that pushes the pieces of a border cell's line toward that cell;
 // nothing for the nine inner cells.
-std::optional<Move> BorderMove(Cell cell);
+const std::optional<Move>& BorderMove(Cell cell);

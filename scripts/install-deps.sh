@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a task needs, only those missing, so
-# running it again costs nothing. Building needs debian/control's
-# Build-Depends (and build-essential, which Debian implies); beside them:
+# Installs the Debian packages (Debian 12 or 13) that a task needs, only
+# those missing, so running it again costs nothing. Building needs
+# debian/control's Build-Depends (and build-essential, which Debian
+# implies); beside them:
 #   install-deps.sh play      what playing needs
 #   install-deps.sh package   that, and lintian to check the package
 #   install-deps.sh test      all of it, and everything the tests need
@@ -19,12 +20,14 @@ package=(
 )
 test=(
   "${package[@]}"
-  clang libclang-rt-14-dev libxcb1-dev pkg-config
+  clang libclang-rt-dev libxcb1-dev pkg-config
   libgtest-dev libbenchmark-dev
   qt6-svg-dev qt6-wayland
+  locales-all  # a real locale, under which glibc honours LANGUAGE
   xvfb xauth xdotool imagemagick weston
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream appstream-compose libxml2-utils python3
+  librsvg2-common  # the SVG icon, as appstreamcli compose reads it
   debootstrap autopkgtest piuparts reprotest diffoscope-minimal disorderfs faketime
   sgt-puzzles  # sgt-sixteen, the peer bench/run.sh times start-up against
 )

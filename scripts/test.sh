@@ -1,33 +1,106 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: a bounded fuzz run
-# of the level choice (clang, libFuzzer), the whole suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite of
-# the ordinary build, which is also the one scripts/play.sh starts (on X and
-# on Wayland), the set-up on a fresh Debian 12 root, and the Debian package:
-# its installed-package tests, piuparts, reproducibility and source package.
+# Installs what is missing, builds, and runs the tests.
+#   test.sh            every test: a bounded fuzz run of the level choice
+#                      (clang, libFuzzer); the whole suite built with
+#                      AddressSanitizer and UndefinedBehaviorSanitizer; the
+#                      whole suite of the ordinary build, which is also the one
+#                      scripts/play.sh starts; the Debian package's checks; the
+#                      set-up on fresh Debian 12 and 13 roots; and, in the
+#                      root of the release this machine is not, the ordinary
+#                      suite and the package's checks once more
+#   test.sh quick      the tests that need no display, root or package (the
+#                      rules, platform, texts and offscreen window tests)
+#   test.sh ordinary   the ordinary build's suite and the package's checks
+#                      (what that second root runs)
+# The checks that need root (the roots, installing the package) run with
+# sudo when not run as root. --skip-root-checks leaves them out where
+# neither can be had; otherwise their absence fails the run. Every part
+# runs whatever the one before it gave, and the last line counts them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh test
+mode=all skip_root_checks=false
+for argument; do
+  case $argument in
+    quick) mode=quick ;;
+    ordinary) mode=ordinary ;;
+    --skip-root-checks) skip_root_checks=true ;;
+    *) echo "usage: $0 [quick|ordinary] [--skip-root-checks]" >&2; exit 2 ;;
+  esac
+done
+jobs=$(nproc)
 
-configure_once() {
+if [[ $mode == quick ]]; then
+  bash scripts/build.sh test
+  ctest --test-dir build -j"$jobs" -L '^(rules|platform|texts|window)$' --output-on-failure
+  exit
+fi
+
+passed=0 failed=0 skipped=0
+part() {  # part <what> <command...>: runs it and counts it, passed or failed
+  local what=$1 start=$SECONDS status=0
+  shift
+  echo "== $what"
+  "$@" || status=$?
+  if ((status == 0)); then
+    passed=$((passed + 1)); echo "== $what: passed in $((SECONDS - start)) s"
+  else
+    failed=$((failed + 1)); echo "== $what: FAILED in $((SECONDS - start)) s" >&2
+  fi
+}
+root_part() {  # root_part <what> <command...>: the same, as root
+  local what=$1
+  shift
+  if [[ $(id -u) -eq 0 ]]; then
+    part "$what" "$@"
+  elif command -v sudo >/dev/null; then
+    # git refuses a repository of another owner unless told it is safe.
+    part "$what" sudo env GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$PWD" \
+      ${CI:+CI=$CI} PATH="$PATH" "$@"
+  elif [[ $skip_root_checks == true ]]; then
+    skipped=$((skipped + 1)); echo "== $what: skipped (neither root nor sudo)"
+  else
+    failed=$((failed + 1)); echo "== $what: not run, neither root nor sudo (--skip-root-checks to leave it out)" >&2
+  fi
+}
+# Each part chains its steps with &&: errexit does not reach into a part.
+configured() {  # configured <folder> <options...>: configures, then builds it
   local folder=$1
   shift
-  [[ -f $folder/CMakeCache.txt ]] || cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "$@"
+  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "$@" >/dev/null && cmake --build "$folder"
+}
+fuzzed() {
+  configured build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=ON &&
+    ctest --test-dir build-fuzz --output-on-failure
+}
+sanitized() {
+  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=ON -DKUBRIN_BENCH=OFF &&
+    ctest --test-dir build-sanitized -j"$jobs" --output-on-failure
 }
 
-configure_once build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_SANITIZE=ON
-cmake --build build-fuzz --target level_choice_fuzzer
-ctest --test-dir build-fuzz --output-on-failure
+part "the ordinary build" bash scripts/build.sh test
+if [[ $mode == all ]]; then
+  part "fuzzing the level choice" fuzzed
+  part "the sanitized build's suite" sanitized
+fi
+part "the ordinary build's suite" ctest --test-dir build -j"$jobs" --output-on-failure
 
-configure_once build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=ON
-cmake --build build-sanitized
-ctest --test-dir build-sanitized --output-on-failure
+# The package is built as the user, then checked as a distribution would.
+part "the packages, built and checked by lintian (scripts/package.sh)" bash scripts/package.sh
+if [[ $mode == all ]]; then
+  root_part "the package's checks" bash tests/package/package_test.sh
+  source tests/fresh-root/roots.sh
+  this=$(host_release)
+  other=$([[ $this == bookworm ]] && echo trixie || echo bookworm)
+  root_part "the set-up on a fresh $this root" bash tests/fresh-root/fresh_root_test.sh "$this"
+  root_part "the set-up on a fresh $other root, then its suite and package" \
+    bash tests/fresh-root/fresh_root_test.sh "$other" --suite
+else
+  # Reprotest varies the build far more than a release does; the machine's
+  # own release runs it.
+  root_part "the package's checks" bash tests/package/package_test.sh --without-reprotest
+fi
 
-ctest --test-dir build --output-on-failure
-
-# As root: the set-up on a fresh Debian 12, and the Debian package built once
-# and checked as a distribution would.
-bash tests/fresh-root/fresh_root_test.sh
-bash tests/package/package_test.sh
+echo "parts: $passed passed, $failed failed, $skipped skipped"
+[[ $failed -eq 0 ]]

@@ -2,7 +2,6 @@
 #include "t_form1.h"
 
 #include "address_launcher.h"
-#include "move.h"
 
 #include <QComboBox>
 
@@ -32,9 +31,7 @@ void TForm1::feldClick()
 
 void TForm1::feldSelectCell(int column, int row, bool& maySelect)
 {
-    const auto move = BorderMove({column, row});
-    maySelect = move.has_value();
-    if (move) move->ApplyTo(game_.GameBoard());
+    maySelect = game_.feldSelectCell({column, row});
 }
 
 // A click on an arrow or a border cell: the hidden grid's selection of

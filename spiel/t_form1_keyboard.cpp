@@ -1,10 +1,10 @@
 // Play by keyboard: the Tab order, the arrows' ring, the hint and the shortcuts.
 #include "t_form1.h"
 
-#include "accessible_texts.h"
 #include "clickable_label.h"
 #include "move.h"
 #include "picture_control.h"
+#include "translate_text.h"
 #include "window_layout.h"
 
 #include <QAccessible>
@@ -97,7 +97,7 @@ void TForm1::ShowHint()
         for (const WindowLayout::Arrow& arrow : WindowLayout::Arrows) {
             if (BorderMove(arrow.border) != *hint) continue;
             PictureControl* control = ring_[arrow.ring];
-            const QString words = QString::fromStdString(TranslateText(AccessibleTexts::HintFor(arrow.spokenName)));
+            const QString words = QString::fromStdString(TranslateText(arrow.hintName));
             // Set before the focus moves, so the focus event carries it; on an
             // arrow that has the focus already, its change is told instead.
             control->setAccessibleDescription(arrow.spokenLine ? words.arg(arrow.spokenLine) : words);

@@ -19,6 +19,11 @@ void TForm1::FormCreate()
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 }
 
+// Not showEvent: that comes once Qt has made the native window, at the
+// size and place the window had. Done here, before QWidget::setVisible
+// makes it, the first showing's work gives the window its shown size and
+// its centred place first, so it is made as it will be seen and is never
+// resized or moved before it maps.
 void TForm1::setVisible(bool visible)
 {
     if (visible && !shownOnce_) {

@@ -2,6 +2,7 @@
 
 #include "accessible_texts.h"
 #include "board.h"
+#include "window_geometry.h"
 #include "window_texts.h"
 
 #include <QColor>
@@ -11,15 +12,19 @@
 #include <QSize>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
-// Where every control of the window stands, listed from the bottom of the
-// stacking order to the top, in client pixels.
+// The window's geometry in Qt's types, with what it shows and says on top:
+// every control listed from the bottom of the stacking order to the top,
+// in client pixels.
 namespace WindowLayout {
 
+using WindowGeometry::As;
+
 inline constexpr const char* WindowName = "Form1";
-inline constexpr QSize DesignedClient(1047, 462);
-inline constexpr QSize ShownClient(772, 462);  // 780 outside less a 4-pixel frame each side
+inline constexpr QSize DesignedClient = As<QSize>(WindowGeometry::DesignedClient);
+inline constexpr QSize ShownClient = As<QSize>(WindowGeometry::ShownClient);
 
 struct Arrow {
     const char* name;
@@ -28,27 +33,36 @@ struct Arrow {
     Cell border;  // the border cell it points to; both make that cell's move
     int ring;     // its place in the keyboard's ring, clockwise from the top left
     const char* spokenName;  // catalog text; %1 is spokenLine
+    const char* hintName;    // the same as the hint words it when it lands there
     int spokenLine;          // the row or column it rotates, counted from 1; 0 for a diagonal
 };
 
-inline constexpr std::array<Arrow, Board::BorderCells> Arrows{{
-    {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", {0, 1}, 15, AccessibleTexts::RowLeft, 2},
-    {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", {0, 2}, 14, AccessibleTexts::RowLeft, 3},
-    {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", {0, 3}, 13, AccessibleTexts::RowLeft, 4},
-    {"ImageR1", {384, 136, 41, 41}, "arrow-right.bmp", {4, 1}, 5, AccessibleTexts::RowRight, 2},
-    {"ImageR2", {384, 200, 41, 41}, "arrow-right.bmp", {4, 2}, 6, AccessibleTexts::RowRight, 3},
-    {"ImageR3", {384, 264, 41, 41}, "arrow-right.bmp", {4, 3}, 7, AccessibleTexts::RowRight, 4},
-    {"ImageO1", {144, 16, 33, 41}, "arrow-up.bmp", {1, 0}, 1, AccessibleTexts::ColumnUp, 2},
-    {"ImageO2", {200, 16, 33, 41}, "arrow-up.bmp", {2, 0}, 2, AccessibleTexts::ColumnUp, 3},
-    {"ImageO3", {264, 16, 33, 41}, "arrow-up.bmp", {3, 0}, 3, AccessibleTexts::ColumnUp, 4},
-    {"ImageU1", {144, 384, 33, 41}, "arrow-down.bmp", {1, 4}, 11, AccessibleTexts::ColumnDown, 2},
-    {"ImageU2", {208, 384, 33, 41}, "arrow-down.bmp", {2, 4}, 10, AccessibleTexts::ColumnDown, 3},
-    {"ImageU3", {264, 382, 33, 41}, "arrow-down.bmp", {3, 4}, 9, AccessibleTexts::ColumnDown, 4},
-    {"ImageLO", {16, 16, 41, 41}, "arrow-up-left.bmp", {0, 0}, 0, AccessibleTexts::DiagonalToTopLeft, 0},
-    {"ImageRO", {384, 16, 41, 41}, "arrow-up-right.bmp", {4, 0}, 4, AccessibleTexts::AntiDiagonalToTopRight, 0},
-    {"ImageLU", {16, 384, 41, 41}, "arrow-down-left.bmp", {0, 4}, 12, AccessibleTexts::AntiDiagonalToBottomLeft, 0},
-    {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", {4, 4}, 8, AccessibleTexts::DiagonalToBottomRight, 0},
-}};
+// What is said of an arrow follows from the line its border cell rotates.
+constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
+{
+    namespace Texts = AccessibleTexts;
+    constexpr int last = Board::Size - 1;
+    const Cell border{arrow.column, arrow.row};
+    const auto saying = [&](const char* spokenName, const char* hintName, int spokenLine) {
+        return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, border, arrow.ring,
+                     spokenName, hintName, spokenLine};
+    };
+    if (border == Cell{0, 0}) return saying(Texts::DiagonalToTopLeft, Texts::HintDiagonalToTopLeft, 0);
+    if (border == Cell{last, last}) return saying(Texts::DiagonalToBottomRight, Texts::HintDiagonalToBottomRight, 0);
+    if (border == Cell{last, 0}) return saying(Texts::AntiDiagonalToTopRight, Texts::HintAntiDiagonalToTopRight, 0);
+    if (border == Cell{0, last}) return saying(Texts::AntiDiagonalToBottomLeft, Texts::HintAntiDiagonalToBottomLeft, 0);
+    if (border.column == 0) return saying(Texts::RowLeft, Texts::HintRowLeft, border.row + 1);
+    if (border.column == last) return saying(Texts::RowRight, Texts::HintRowRight, border.row + 1);
+    if (border.row == 0) return saying(Texts::ColumnUp, Texts::HintColumnUp, border.column + 1);
+    return saying(Texts::ColumnDown, Texts::HintColumnDown, border.column + 1);
+}
+
+static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
+inline constexpr std::array<Arrow, Board::BorderCells> Arrows = [] {
+    std::array<Arrow, Board::BorderCells> arrows{};
+    for (std::size_t i = 0; i < arrows.size(); ++i) arrows[i] = Spoken(WindowGeometry::Arrows[i]);
+    return arrows;
+}();
 
 struct Label {
     const char* name;
@@ -72,14 +86,11 @@ inline constexpr std::array<Label, 8> Labels{{
     {"Label1", {465, 362}, WindowTexts::DirectionsHead, Yellow, 19, true},
 }};
 
-inline constexpr QRect Board(64, 64, 313, 313);
-
-// The cell pictures' columns and rows; the widths differ as the designed
-// board's tiles do.
-inline constexpr std::array<int, Board::Size> CellX{64, 126, 190, 252, 314};
-inline constexpr std::array<int, Board::Size> CellWidth{63, 65, 62, 64, 63};
-inline constexpr std::array<int, Board::Size> CellY{64, 126, 188, 250, 314};
-inline constexpr int CellHeight = 64;
+inline constexpr QRect Board = As<QRect>(WindowGeometry::Board);
+using WindowGeometry::CellHeight;
+using WindowGeometry::CellWidth;
+using WindowGeometry::CellX;
+using WindowGeometry::CellY;
 
 // A cell picture is named by its row digit, then its column digit: Image01 is (1, 0).
 inline QString CellName(Cell cell) { return QString("Image%1%2").arg(cell.row).arg(cell.column); }
@@ -92,11 +103,11 @@ inline std::optional<Cell> CellNamed(const QString& name)
     return Cell{column, row};
 }
 
-inline constexpr QPoint Link(656, 438);
+inline constexpr QPoint Link = As<QPoint>(WindowGeometry::Link);
 inline constexpr QColor LinkColour(39, 172, 216);
-inline constexpr QRect StartButton(496, 104, 129, 33);
-inline constexpr QPoint LevelChoice(568, 64);
-inline constexpr int LevelChoiceWidth = 57;
-inline constexpr int LevelItemHeight = 23;
+inline constexpr QRect StartButton = As<QRect>(WindowGeometry::StartButton);
+inline constexpr QPoint LevelChoice = As<QPoint>(WindowGeometry::LevelChoice);
+using WindowGeometry::LevelChoiceWidth;
+using WindowGeometry::LevelItemHeight;
 
 } // namespace WindowLayout

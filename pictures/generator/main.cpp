@@ -6,7 +6,7 @@
 #include "on_white.h"
 #include "pieces.h"
 #include "scenery.h"
-#include "window_layout.h"
+#include "window_geometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,28 +114,20 @@ QImage ContactSheet(const std::vector<Picture>& pictures)
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(10, 10);
-    painter.drawImage(QRect(QPoint(0, 0), WindowLayout::ShownClient), Find(pictures, "background.jpg"));
-    painter.drawImage(WindowLayout::Board, Find(pictures, "board.bmp"));
+    using WindowGeometry::As;
+    painter.drawImage(QRect(QPoint(0, 0), As<QSize>(WindowGeometry::ShownClient)), Find(pictures, "background.jpg"));
+    painter.drawImage(As<QRect>(WindowGeometry::Board), Find(pictures, "board.bmp"));
 
     const auto keyed = [&](const char* file) { return WithWhiteTransparent(Find(pictures, file)); };
-    for (int i = 0; i < 3; ++i) {
-        const int across = 136 + 64 * i, along = 144 + 60 * i;
-        painter.drawImage(QRect(16, across, 41, 41), keyed("arrow-left.bmp"));
-        painter.drawImage(QRect(384, across, 41, 41), keyed("arrow-right.bmp"));
-        painter.drawImage(QRect(along, 16, 33, 41), keyed("arrow-up.bmp"));
-        painter.drawImage(QRect(along, 384, 33, 41), keyed("arrow-down.bmp"));
-    }
-    painter.drawImage(QRect(16, 16, 41, 41), keyed("arrow-up-left.bmp"));
-    painter.drawImage(QRect(384, 16, 41, 41), keyed("arrow-up-right.bmp"));
-    painter.drawImage(QRect(16, 384, 41, 41), keyed("arrow-down-left.bmp"));
-    painter.drawImage(QRect(384, 384, 41, 41), keyed("arrow-down-right.bmp"));
+    for (const WindowGeometry::Arrow& arrow : WindowGeometry::Arrows)
+        painter.drawImage(As<QRect>(arrow.place), keyed(arrow.picture));
 
     const char* layout[] = {"O..D.", ".RD.R", "..O.D", "R.ODR", ".O.R."};
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column) {
             const char code = layout[row][column];
             const char* file = code == 'O' ? "circle.bmp" : code == 'D' ? "triangle.bmp" : code == 'R' ? "rectangle.bmp" : "empty.bmp";
-            painter.drawImage(QPoint(WindowLayout::CellX[column], WindowLayout::CellY[row]), keyed(file));
+            painter.drawImage(QPoint(WindowGeometry::CellX[column], WindowGeometry::CellY[row]), keyed(file));
         }
 
     painter.resetTransform();

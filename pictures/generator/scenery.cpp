@@ -1,8 +1,10 @@
 #include "scenery.h"
 
-#include "window_layout.h"
+#include "window_geometry.h"
 
 #include <QPainter>
+#include <QRect>
+#include <QSize>
 
 #include <array>
 #include <cmath>
@@ -10,7 +12,9 @@
 
 namespace {
 
-constexpr QSize BackgroundSize = WindowLayout::DesignedClient;
+using WindowGeometry::As;
+
+constexpr QSize BackgroundSize = As<QSize>(WindowGeometry::DesignedClient);
 constexpr QSize BoardSize(304, 305);
 
 // The window stretches the scenery to the size it shows it at. Above 1× it
@@ -85,7 +89,7 @@ QColor Sky(float t)
 QImage Background(int scale)
 {
     const Clouds clouds;
-    QImage sky(Pixels(BackgroundSize, WindowLayout::ShownClient, scale), QImage::Format_RGB32);
+    QImage sky(Pixels(BackgroundSize, As<QSize>(WindowGeometry::ShownClient), scale), QImage::Format_RGB32);
     const float across = float(sky.width()) / BackgroundSize.width(), down = float(sky.height()) / BackgroundSize.height();
     for (int y = 0; y < sky.height(); ++y)
         for (int x = 0; x < sky.width(); ++x) {
@@ -101,7 +105,7 @@ QImage Background(int scale)
 
 QImage BoardTiles(int scale)
 {
-    QImage board(Pixels(BoardSize, WindowLayout::Board.size(), scale), QImage::Format_RGB32);
+    QImage board(Pixels(BoardSize, As<QRect>(WindowGeometry::Board).size(), scale), QImage::Format_RGB32);
     QPainter painter(&board);
     painter.scale(qreal(board.width()) / BoardSize.width(), qreal(board.height()) / BoardSize.height());
     for (int column = 0; column < 5; ++column)

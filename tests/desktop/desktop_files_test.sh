@@ -31,6 +31,7 @@ value() { xmllint --xpath "$1" "$metainfo"; }
 [[ $(value 'count(/component/translation)') == 0 ]] || fail "a <translation> points software centres at catalogs that are not there"
 [[ $(value 'count(/component/languages/lang)') == $# ]] || fail "<languages> does not list the $# shipped languages"
 [[ -n $(value 'string(/component/developer/@id)') ]] || fail "no developer id"
+[[ $(value 'string(/component/url[@type="homepage"])') == https://* ]] || fail "no home page"
 [[ $(value 'count(/component/releases/release/description/p)') -ge 1 ]] || fail "no release notes"
 
 english_comment=$(sed -n 's/^Comment=//p' "$entry")
@@ -41,14 +42,16 @@ for language; do
   done
   comment=$(sed -n "s/^Comment\[$language\]=//p" "$entry")
   [[ $comment != "$english_comment" ]] || fail "the comment in $language is English"
+  # gettext 0.21 marks Brazilian Portuguese pt_BR, 0.23 the BCP 47 pt-BR.
+  in_language="(@xml:lang='$language' or @xml:lang='${language/_/-}')"
   for part in name summary; do
-    [[ $(value "count(/component/$part[@xml:lang='$language'])") == 1 ]] || fail "no $part in $language"
+    [[ $(value "count(/component/$part[$in_language])") == 1 ]] || fail "no $part in $language"
   done
-  [[ $(value "string(/component/summary[@xml:lang='$language'])") == "$comment" ]] ||
+  [[ $(value "string(/component/summary[$in_language])") == "$comment" ]] ||
     fail "the metainfo's summary and the desktop entry's comment differ in $language"
   percentage=$(value "string(/component/languages/lang[text()='$language']/@percentage)")
   [[ $percentage =~ ^[0-9]+$ && $percentage -ge 1 && $percentage -le 100 ]] || fail "no share translated for $language: '$percentage'"
-  [[ $(value "count(//description/p[@xml:lang='$language'])") == "$paragraphs" ]] ||
+  [[ $(value "count(//description/p[$in_language])") == "$paragraphs" ]] ||
     fail "the description or the release notes are not all in $language"
 done
 [[ $status -eq 0 ]] && echo "desktop entry and metainfo valid and translated: $*"

@@ -3,6 +3,7 @@
 // python3-pyatspi (atspi_probe.py) and driven with xdotool keys alone.
 #include "arrow_cases.h"
 #include "e2e_support.h"
+#include "file_bytes.h"
 #include "lined_up.h"
 #include "move.h"
 
@@ -159,12 +160,6 @@ protected:
         return listener;
     }
 
-    static std::string Heard(const fs::path& heard)
-    {
-        std::ifstream in(heard);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
     QImage Screen()
     {
         const fs::path shot = scratch / "shot.png";
@@ -267,10 +262,7 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     ASSERT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
 
     // The clock is heard before the moves, which may well end the level within its second.
-    const auto heardText = [&] {
-        std::ifstream in(heard);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto heardText = [&] { return Bytes(heard); };
     ASSERT_TRUE(WaitFor([&] { return heardText().find("accessible-name\tRest: 04:") != std::string::npos; }, 10s));
 
     Keys("Tab");  // from Start into the ring, at its first arrow
@@ -346,7 +338,7 @@ protected:
         const fs::path heard = scratch / "heard";
         const int listener = Listen(heard);
         Keys("h ctrl+h");
-        const std::string early = Heard(heard);
+        const std::string early = Bytes(heard);
         EXPECT_EQ(early.find("Hint: "), std::string::npos) << "a hint before any start: " << early;
 
         Keys(setUp);
@@ -359,16 +351,20 @@ protected:
         }
         EXPECT_LE(hints, mostHints) << "level " << level << " not won by hints";
 
-        ::kill(listener, SIGTERM);
-        std::this_thread::sleep_for(200ms);
         // The focus lands on an arrow that a reader names with the hint's words.
-        const std::string told = Heard(heard);
-        std::istringstream lines(told);
-        int focusedOnHints = 0;
-        for (std::string line; std::getline(lines, line);)
-            focusedOnHints += line.rfind("object:state-changed:focused\tRotate ", 0) == 0 &&
-                              line.find("\tpush button\tHint: rotate ") != std::string::npos;
-        EXPECT_GE(focusedOnHints, 1) << told;
+        const auto focusedOnHints = [](const std::string& told) {
+            std::istringstream lines(told);
+            int count = 0;
+            for (std::string line; std::getline(lines, line);)
+                count += line.rfind("object:state-changed:focused\tRotate ", 0) == 0 &&
+                         line.find("\tpush button\tHint: rotate ") != std::string::npos;
+            return count;
+        };
+        WaitFor([&] { return focusedOnHints(Bytes(heard)) >= 1; }, 10s);
+        ::kill(listener, SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return Ended(listener); }, 10s)) << "the listener ended, its last line written";
+        const std::string told = Bytes(heard);
+        EXPECT_GE(focusedOnHints(told), 1) << told;
     }
 };
 

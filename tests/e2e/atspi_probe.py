@@ -37,13 +37,22 @@ def objects(root):
         stack.extend(reversed([child for child in node if child is not None]))
 
 
+def role(node):
+    # By the role's number, which AT-SPI keeps: its names change between
+    # releases (at-spi2-core 2.56 calls a push button "button").
+    value = node.getRole()
+    if value == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return value.value_nick.replace("-", " ")
+
+
 def showing(node):
     return int(node.getState().contains(pyatspi.STATE_SHOWING))
 
 
 def tree(pid):
     for node in objects(application(pid)):
-        print("%s\t%s\t%d" % (node.getRoleName(), node.name, showing(node)))
+        print("%s\t%s\t%d" % (role(node), node.name, showing(node)))
 
 
 def press(pid, name):
@@ -68,7 +77,7 @@ def listen(pid, seconds):
             print("%s\t%s" % (event.type, event.any_data), flush=True)
         elif source is not None and source.get_process_id() == pid:
             described = "\t" + source.description if source.description else ""
-            print("%s\t%s\t%s%s" % (event.type, source.name, source.getRoleName(), described), flush=True)
+            print("%s\t%s\t%s%s" % (event.type, source.name, role(source), described), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description",

@@ -111,7 +111,7 @@ protected:
     {
         Shown shown;
         const fs::path log = program.parent_path() / "output";
-        const int game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=C.UTF-8 LANGUAGE=de DISPLAY=" +
+        const int game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LANGUAGE=de DISPLAY=" +
                                    display.Name() + " '" + program.string() + "'",
                                log);
         std::string window;

@@ -77,12 +77,12 @@ QImage Drawn(const QString& text, const QFont& font, QColor ink, QColor ground)
     return image;
 }
 
-class TranslatedWindow : public RealWindow, public ::testing::WithParamInterface<const char*> {
+class TranslatedWindow : public SpeaksLanguages<RealWindow>, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
         RealWindow::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=C.UTF-8 PATH=" +
+        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=en_US.UTF-8 PATH=" +
                                           StandIns().string() + ":$PATH"));
     }
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,17 @@ inline std::string Output(const std::string& command)
 inline int Spawn(const std::string& command, const std::string& log = "/dev/null")
 {
     return std::stoi(Output(command + " >'" + log + "' 2>&1 & echo $!"));
+}
+
+// Whether a process has ended: gone, or a zombie its parent has not reaped
+// (an orphan's parent may be a container's first process, which reaps none).
+inline bool Ended(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto state = line.find(") ");
+    return state == std::string::npos || line[state + 2] == 'Z' || line[state + 2] == 'X';
 }
 
 template <typename Condition>

@@ -7,7 +7,6 @@
 #include "move.h"
 #include "real_window.h"
 
-#include <functional>
 
 namespace {
 
@@ -99,32 +98,46 @@ TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
 }
 
 // A launcher that starts and then fails, as xdg-open does on a desktop
-// without a browser, for the link and for F1.
+// without a browser, for the link and for F1; one that succeeds brings no box.
 TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
 {
-    struct Way {
-        const char* name;
-        std::function<void()> open;
-    };
-    const Way ways[] = {
-        {"the link", [this] { ClickAt({680, 445}); }},
-        {"F1", [this] { X("xdotool windowfocus --sync " + window + " key F1"); }},
-    };
-    for (int status : {0, 3, 4})
-        for (const Way& way : ways) {
-            SCOPED_TRACE(std::string(way.name) + ", exit status " + std::to_string(status));
-            fs::remove(scratch / "opened");
-            ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns(status).string() + ":$PATH"));
-            way.open();
-            EXPECT_NE(Opened().find("kubrin.html"), std::string::npos) << "the launcher was handed the page";
-            if (status == 0) {
-                EXPECT_FALSE(WaitFor([&] { return ErrorBoxShows(); }, 2s)) << "no error box";
-            } else {
-                EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box over the window";
-            }
-            ::kill(game, SIGTERM);
-            ASSERT_TRUE(WaitFor([&] { return X("xdotool search --onlyvisible --name '^Kubrin'").empty(); }, 5s));
+    const auto link = [this] { ClickAt({680, 445}); };
+    const auto f1 = [this] { X("xdotool windowfocus --sync " + window + " key F1"); };
+    for (int status : {0, 3, 4}) {
+        SCOPED_TRACE("exit status " + std::to_string(status));
+        fs::remove(scratch / "opened");
+        fs::remove(scratch / "launched");
+        ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns(status).string() + ":$PATH"));
+        if (status == 0) {
+            // A box would come as the game takes the launcher's exit, and,
+            // modal, would keep the next key or click from the window.
+            link();
+            ASSERT_TRUE(LauncherEnded(1));
+            f1();
+            EXPECT_NE(Lines("opened", 2)[1].find("kubrin.html"), std::string::npos)
+                << "F1 reached the window after the link's launcher: no box came";
+            ASSERT_TRUE(LauncherEnded(2));
+            ClickAt({560, 120});  // Start
+            EXPECT_EQ(Count(Occupied(ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 4; }))),
+                      4)
+                << "Start Level reached the window after F1's launcher: no box came";
+            EXPECT_FALSE(ErrorBoxShows());
+        } else {
+            link();
+            EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box for the link";
+            // Escape, which the window itself ignores, until the box has taken it.
+            ASSERT_TRUE(WaitFor([&] {
+                X("xdotool search --onlyvisible --name '^Kubrin$' windowfocus --sync key Escape");
+                return !ErrorBoxShows();
+            }, 5s)) << "the box closed";
+            f1();
+            EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box for F1";
         }
+        for (const std::string& opened : Lines("opened", 2))
+            EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << "the launcher was handed the page";
+        ::kill(game, SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return X("xdotool search --onlyvisible --name '^Kubrin'").empty(); }, 5s));
+    }
 }
 
 // A held H repeats about thirty times a second, as xdotool presses it here. Each press on the board of

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -41,14 +43,14 @@ protected:
     }
 
     // The folder of an xdg-open that notes what it was asked to open and
-    // exits with the given status.
+    // its process id, and exits with the given status.
     fs::path StandIns(int exitStatus = 0)
     {
         const fs::path standIns = scratch / ("stand-ins-" + std::to_string(exitStatus));
         fs::create_directories(standIns);
         const fs::path xdgOpen = standIns / "xdg-open";
-        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\nexit "
-                               << exitStatus << "\n";
+        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\necho $$ >> '"
+                               << (scratch / "launched").string() << "'\nexit " << exitStatus << "\n";
         fs::permissions(xdgOpen, fs::perms::owner_all);
         return standIns;
     }
@@ -85,15 +87,29 @@ protected:
     bool ErrorBoxShows() { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }
 
     // The first address handed to xdg-open, once it has been.
-    std::string Opened()
+    std::string Opened() { return Lines("opened", 1).front(); }
+
+    // Once the count-th xdg-open has ended and the game has taken its exit
+    // status: the game alone reaps its child, then reports a failure.
+    bool LauncherEnded(std::size_t count)
     {
-        std::string opened;
+        const std::string pid = Lines("launched", count).back();
+        return !pid.empty() && WaitFor([&] { return ::kill(std::stoi(pid), 0) != 0 && errno == ESRCH; }, 5s);
+    }
+
+    // The first count lines of a file in the scratch folder, once it holds
+    // them; empty lines for those it lacks after a bounded wait.
+    std::vector<std::string> Lines(const std::string& file, std::size_t count)
+    {
+        std::vector<std::string> lines;
         WaitFor([&] {
-            std::ifstream in(scratch / "opened");
-            std::getline(in, opened);
-            return !opened.empty();
+            lines.clear();
+            std::ifstream in(scratch / file);
+            for (std::string line; lines.size() < count && std::getline(in, line);) lines.push_back(line);
+            return lines.size() == count;
         }, 5s);
-        return opened;
+        lines.resize(count);
+        return lines;
     }
 
     // The window as the player sees it, in the screen's pixels.

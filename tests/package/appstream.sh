@@ -23,7 +23,8 @@ entry() { xmllint --xpath "$1" - <<<"$catalog" 2>/dev/null; }
 check "the entry is the game's" test "$(entry 'string(//component/id)')" == io.github.kubrin.Kubrin
 check "with its icon" bash -c "[[ -n \$(ls '$scratch'/out/usr/share/swcatalog/icons/kubrin/64x64/io.github.kubrin.Kubrin.png) ]] &&
   grep -q '<icon type=\"cached\"' <<<'$catalog'"
-languages=$(grep -o '<lang [^>]*>[^<]*' <<<"$catalog" | sed 's/.*>//' | sort | tr '\n' ' ')
+# An entry without languages is a failure to report, not a reason to stop.
+languages=$(grep -o '<lang [^>]*>[^<]*' <<<"$catalog" | sed 's/.*>//' | sort | tr '\n' ' ' || true)
 shipped=$(grep -v '^#' po/LINGUAS | sort | tr '\n' ' ')
 check "with all its languages: $shipped" test "$languages" == "$shipped"
 [[ $failures -eq 0 ]] || echo "$report"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution takes it: built once, binary and
-# source, then checked in turn, each check printing its verdict and time.
+# source (when dist/ lacks the committed tree's), then checked in turn, each
+# check printing its verdict and time. --without-reprotest leaves out the
+# two builds in varied surroundings.
 # Needs root (autopkgtest installs here, piuparts makes a chroot).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+reprotest=true
+[[ ${1:-} == --without-reprotest ]] && reprotest=false
 if [[ $(id -u) -ne 0 ]]; then
-  echo "package tests: need root to install the package and make chroots; not run"
-  exit 0
+  echo "package tests: need root to install the package and make chroots" >&2
+  exit 1
 fi
 failures=0
 timed() {  # timed <what> <command...>: runs it, then prints its verdict and time
@@ -25,12 +29,13 @@ symbols_split() {
     ! grep -q '\.debug_info' <<<"$sections"
 }
 
-timed "the packages, built (scripts/package.sh)" bash scripts/package.sh
 source tests/package/built.sh
 timed "the program is stripped, its symbols in the dbgsym package" symbols_split
 timed "installed-package tests (autopkgtest)" bash tests/package/autopkgtest.sh
 timed "software centre entry (appstreamcli compose)" bash tests/package/appstream.sh
 timed "install, remove, purge in a fresh chroot (piuparts)" bash tests/package/piuparts.sh
-timed "reproducible, and the source package builds the same (reprotest)" bash tests/package/reproducible.sh
+if [[ $reprotest == true ]]; then
+  timed "reproducible, and the source package builds the same (reprotest)" bash tests/package/reproducible.sh
+fi
 echo "package tests: $failures failed"
 [[ $failures -eq 0 ]]

@@ -1,9 +1,11 @@
 #include "color_key.h"
-#include "window_layout.h"
+#include "file_bytes.h"
+#include "window_geometry.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,12 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Bits per pixel as a Windows bitmap's header states them.
 int BitmapDepth(const fs::path& file)
@@ -67,8 +63,9 @@ std::string Doubled(const std::string& file)
 
 QSize DoubledSize(const PictureCase& c)
 {
-    if (c.file == "background.jpg") return WindowLayout::ShownClient * 2;
-    if (c.file == "board.bmp") return WindowLayout::Board.size() * 2;
+    using WindowGeometry::As;
+    if (c.file == "background.jpg") return As<QSize>(WindowGeometry::ShownClient) * 2;
+    if (c.file == "board.bmp") return As<QRect>(WindowGeometry::Board).size() * 2;
     return QSize(c.width, c.height) * 2;
 }
 
@@ -153,8 +150,22 @@ TEST(Pictures, SpritesHaveNoWhiteHalo)
     }
 }
 
+// Each run of blanks as one: XML reads the same either way.
+std::string WithBlanksFolded(const std::string& text)
+{
+    std::string folded;
+    for (const char c : text)
+        if (c != ' ' || folded.empty() || folded.back() != ' ') folded += c;
+    return folded;
+}
+
+// The bytes are those of Qt's painter and encoders: the committed files pin
+// the toolchain they were drawn with, but for the blanks of the SVG header.
 TEST(Pictures, GeneratorRedrawsEveryCommittedFileIdentically)
 {
+    const std::string pinnedTo = std::string("drawn on Debian 12 by Qt 6.4.2 (its painter, BMP and PNG writers, JPEG "
+                                             "plugin and QSvgGenerator), libjpeg-turbo 2.1.5, libpng 1.6.39 and "
+                                             "zlib 1.2.13; this run has Qt ") + qVersion();
     const fs::path scratch = fs::path(KUBRIN_TEST_DIR) / "redrawn";
     fs::remove_all(scratch);
     const std::string command = std::string(KUBRIN_GENERATOR) + " " + (scratch / "pictures").string() + " " +
@@ -162,10 +173,16 @@ TEST(Pictures, GeneratorRedrawsEveryCommittedFileIdentically)
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<std::string> files{"icon.svg"};
     for (const PictureCase& c : PictureCases()) files.push_back(c.file);
-    for (const std::string& file : files)
-        EXPECT_TRUE(Bytes(scratch / "pictures" / file) == Bytes(fs::path(KUBRIN_PICTURES_DIR) / file))
-            << file << " differs: run pictures/draw.sh";
-    EXPECT_TRUE(Bytes(scratch / "contact-sheet.png") == Bytes(KUBRIN_CONTACT_SHEET));
+    for (const std::string& file : files) {
+        std::string drawn = Bytes(scratch / "pictures" / file), committed = Bytes(fs::path(KUBRIN_PICTURES_DIR) / file);
+        if (file.ends_with(".svg")) {
+            // Qt's SVG writer spaces its header differently from release to release.
+            drawn = WithBlanksFolded(drawn);
+            committed = WithBlanksFolded(committed);
+        }
+        EXPECT_TRUE(drawn == committed) << file << " differs: run pictures/draw.sh\n" << pinnedTo;
+    }
+    EXPECT_TRUE(Bytes(scratch / "contact-sheet.png") == Bytes(KUBRIN_CONTACT_SHEET)) << pinnedTo;
     int drawn = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch / "pictures")) ++drawn;
     EXPECT_EQ(drawn, int(files.size())) << "every drawn picture is checked above";

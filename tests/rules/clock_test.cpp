@@ -62,8 +62,9 @@ TEST_F(Clock, StopsAfterACompletion)
 {
     Start(1);
     Tick(3);
-    game.GameBoard().Clear();
-    for (int column = 0; column < 4; ++column) game.GameBoard().Put({column, 0}, PieceKind::Triangle);
+    Board lined;
+    for (int column = 0; column < 4; ++column) lined.Put({column, 0}, PieceKind::Triangle);
+    game.LayBoard(lined);
     game.feldClick();
     ASSERT_TRUE(game.State().Finished);
     view.calls.clear();

@@ -1,6 +1,5 @@
 #include "board_text.h"
 #include "game.h"
-#include "move.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ struct GoalCheck : ::testing::Test {
     {
         game.levelwahlChange(std::to_string(level));
         game.StartClick();
-        game.GameBoard() = BoardFromText(rows);
+        game.LayBoard(BoardFromText(rows));
         view.calls.clear();
     }
 };
@@ -69,7 +68,7 @@ TEST_F(GoalCheck, LevelsCompleteOnlyInTheirAllowedDirections)
         Game caseGame(caseView, [] { return 1u; });
         caseGame.levelwahlChange(std::to_string(c.level));
         caseGame.StartClick();
-        caseGame.GameBoard() = BoardFromText(c.rows);
+        caseGame.LayBoard(BoardFromText(c.rows));
         caseView.calls.clear();
 
         caseGame.feldClick();
@@ -109,7 +108,7 @@ TEST_F(GoalCheck, NothingHappensOnceFinished)
     Play(4, {"DDDD.", ".....", "RRRR.", ".....", "....."});
     game.feldClick();
     view.calls.clear();
-    Move::ShiftRowLeft(2).ApplyTo(game.GameBoard());
+    ASSERT_TRUE(game.feldSelectCell({0, 2}));
     game.feldClick();
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(game.State().Level, 5);
@@ -122,7 +121,7 @@ TEST(GoalCheckBeforeFirstStart, MovesAreNotCheckedUntilALevelStarts)
 {
     RecordingView view;
     Game game(view);
-    Move::ShiftColumnUp(2).ApplyTo(game.GameBoard());
+    ASSERT_TRUE(game.feldSelectCell({2, 0}));
     game.feldClick();
     game.levelwahlChange("3");
     game.feldClick();

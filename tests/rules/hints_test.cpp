@@ -54,7 +54,7 @@ Followed FollowHints(Game& game, RecordingView& view)
         const auto hint = game.Hint();
         if (!hint) break;
         ++followed.hints;
-        hint->ApplyTo(game.GameBoard());
+        game.feldSelectCell(hint->Cells().front());  // a move's first cell is the border cell that makes it
         followed.repeated |= !positions.insert(BoardToText(game.GameBoard())).second;
         view.calls.clear();
         game.feldClick();
@@ -98,7 +98,7 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
         if (own > 0) {
             ASSERT_TRUE(game.Hint());  // a plan is kept, then the player goes elsewhere
         }
-        AllMoves()[random() % AllMoves().size()].ApplyTo(game.GameBoard());
+        game.feldSelectCell(AllMoves()[random() % AllMoves().size()].Cells().front());
         game.feldClick();
     }
     if (game.State().Finished) return;  // the player's own moves won
@@ -219,7 +219,7 @@ TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
             ASSERT_TRUE(hint) << "level " << level;
             EXPECT_EQ(game.Hint(), hint) << "level " << level << ", asked again after " << hints << " moves";
             EXPECT_EQ(game.GameBoard(), before);
-            hint->ApplyTo(game.GameBoard());
+            game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
             game.feldClick();
             ++hints;
         }
@@ -233,7 +233,7 @@ TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)
     RecordingView view;
     Game game{view, [] { return 5u; }};
     game.StartClick();
-    game.GameBoard() = BoardFromText({"D....", ".D...", "..D..", "...D.", "....."});
+    game.LayBoard(BoardFromText({"D....", ".D...", "..D..", "...D.", "....."}));
     const Followed followed = FollowHints(game, view);
     EXPECT_TRUE(followed.completed);
     EXPECT_EQ(followed.hints, 1);
@@ -251,7 +251,7 @@ TEST(Hints, OnlyWhileALevelRuns)
     EXPECT_EQ(game.GameBoard(), dealt) << "a hint makes no move";
     EXPECT_EQ(game.State().Ticks, 0);
 
-    game.GameBoard() = BoardFromText({".....", ".....", "DDDD.", ".....", "....."});
+    game.LayBoard(BoardFromText({".....", ".....", "DDDD.", ".....", "....."}));
     game.feldClick();
     ASSERT_TRUE(game.State().Finished);
     EXPECT_FALSE(game.Hint()) << "after a completion";

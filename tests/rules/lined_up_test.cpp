@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr Restriction All[] = {Restriction::None, Restriction::OnlyHorizontal,

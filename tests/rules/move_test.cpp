@@ -1,5 +1,7 @@
 #include "board_text.h"
+#include "game.h"
 #include "move.h"
+#include "recording_view.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,28 @@ TEST(Move, BorderMapGivesEachBorderCellTheMoveTowardIt)
             EXPECT_EQ(BorderMove({column, row}), std::nullopt) << column << "," << row;
     EXPECT_EQ(BorderMove({5, 0}), std::nullopt);
     EXPECT_EQ(BorderMove({0, -1}), std::nullopt);
+}
+
+// The rules, not the window, decide what the selection of a cell does.
+TEST(Move, SelectingABorderCellMakesItsMoveAndLeavesTheCheckToTheClick)
+{
+    RecordingView view;
+    Game game(view, [] { return 1u; });
+    game.StartClick();
+    for (const MoveCase& c : moveCases) {
+        SCOPED_TRACE(c.name);
+        game.LayBoard(mixed);
+        view.calls.clear();
+        EXPECT_TRUE(game.feldSelectCell(c.border));
+        Board expected = mixed;
+        c.move.ApplyTo(expected);
+        EXPECT_EQ(BoardToText(game.GameBoard()), BoardToText(expected));
+        EXPECT_TRUE(view.calls.empty()) << "shown and checked by the click that follows";
+    }
+    game.LayBoard(mixed);
+    for (int column = 1; column <= 3; ++column)
+        for (int row = 1; row <= 3; ++row) EXPECT_FALSE(game.feldSelectCell({column, row})) << column << "," << row;
+    EXPECT_EQ(BoardToText(game.GameBoard()), BoardToText(mixed)) << "an inner cell has no move";
 }
 
 TEST(Move, FiveStepsRestoreTheBoard)

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Accessible : Play {
+struct Accessible : SpeaksLanguages<Play> {
     QAccessibleInterface* Of(const QString& control) { return QAccessible::queryAccessibleInterface(Find(control)); }
     std::string Name(const QString& control) { return Of(control)->text(QAccessible::Name).toStdString(); }
     std::string LevelBoxName()
@@ -20,9 +20,9 @@ struct Accessible : Play {
     // Shows a board laid out in the test instead of a dealt one.
     void Show(std::initializer_list<std::pair<Cell, PieceKind>> pieces)
     {
-        Board& board = window->Rules().GameBoard();
-        board.Clear();
+        Board board;
         for (auto [cell, kind] : pieces) board.Put(cell, kind);
+        window->Rules().LayBoard(board);
         window->ShowBoard(board);
     }
 };
@@ -113,8 +113,6 @@ TEST_F(Accessible, NamesSpeakTheUsersLanguage)
     EXPECT_EQ(Name("Image23"), "Zeile 3, Spalte 4: leer");
     EXPECT_EQ(Name("ImageRaster"), "Spielbrett");
     EXPECT_EQ(LevelBoxName(), "Level");
-    ::unsetenv("LANGUAGE");
-    UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
 }
 
 } // namespace

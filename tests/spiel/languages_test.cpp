@@ -1,6 +1,7 @@
 // Every shipped language in the real window: each text in the window's own
 // font, each label in its place, and the link to the page in that language.
 #include "catalog_environment.h"
+#include "file_bytes.h"
 #include "message_table.h"
 #include "play_fixture.h"
 #include "window_fixture.h"
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <QStyleOptionButton>
 
-#include <fstream>
 #include <map>
 
 namespace {
@@ -58,14 +58,7 @@ QString Missing(const QFont& font, const QString& text)
     return missing;
 }
 
-// Leaves the language as the other window tests expect it.
-struct Translations : WindowFixture {
-    void TearDown() override
-    {
-        ::unsetenv("LANGUAGE");
-        UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
-    }
-};
+using Translations = SpeaksLanguages<WindowFixture>;
 
 TEST_F(Translations, EveryTextInTheWindowsFontAndInItsPlace)
 {
@@ -133,8 +126,7 @@ TEST_F(Translations, EveryTextInTheWindowsFontAndInItsPlace)
 // Stands in for the desktop's handler of file addresses.
 std::string PageLanguage(const fs::path& page)
 {
-    std::ifstream in(page);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = Bytes(page);
     const auto at = text.find(" lang=\"");
     if (at == std::string::npos) return {};
     return text.substr(at + 7, text.find('"', at + 7) - at - 7);

@@ -150,14 +150,8 @@ TEST_F(Layout, WindowIsFixedWithoutMinimiseOrMaximiseAndCentredAtFirstShow)
     EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
 }
 
-// The window built in the given catalogs' German; English again afterwards.
-struct InGerman : WindowFixture {
-    void TearDown() override
-    {
-        ::unsetenv("LANGUAGE");
-        UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
-    }
-};
+// The window built in the given catalogs' German.
+using InGerman = SpeaksLanguages<WindowFixture>;
 
 TEST_F(InGerman, EveryLabelIsTheSizeOfItsTranslatedText)
 {

@@ -139,7 +139,7 @@ TEST_F(LevelBox, TextWrittenByACompletionIsNotSelected)
 {
     Type("*4");
     Click("Start");
-    window->Rules().GameBoard() = BoardFromText({"DDDD.", ".....", "RRRR.", ".....", "....."});
+    window->Rules().LayBoard(BoardFromText({"DDDD.", ".....", "RRRR.", ".....", "....."}));
     window->feldClick();
     ASSERT_EQ(Text(), "5");
     EXPECT_EQ(box->lineEdit()->selectedText(), "");
@@ -151,7 +151,7 @@ TEST_F(LevelBox, TextWrittenByACompletionIsNotSelected)
 
     Type("*4");
     Click("Start");
-    window->Rules().GameBoard() = BoardFromText({"DDDD.", ".....", "RRRR.", ".....", "....."});
+    window->Rules().LayBoard(BoardFromText({"DDDD.", ".....", "RRRR.", ".....", "....."}));
     window->feldClick();
     ASSERT_EQ(Text(), "5");
     Type("3");

@@ -2,9 +2,12 @@
 // that work on how it starts or paints cannot change a pixel unnoticed.
 // A screenshot that differs is written beside the test, to look at or, for
 // a change of look made on purpose, to commit in the reference's place.
+// The texts are the installed fonts' own, drawn by FreeType and HarfBuzz:
+// the screenshots pin the toolchain they were taken with.
 #include "play_fixture.h"
 
 #include <QDir>
+#include <QtGlobal>
 
 namespace {
 
@@ -12,6 +15,10 @@ struct LookCase {
     const char* name;  // the screenshot's file name without ".png"
     int level;         // 0: just started, no level dealt
 };
+
+const char* const PinnedTo =
+    "the screenshots were taken on Debian 12 with fonts-comic-neue 2.51-4, fonts-dejavu-core 2.37-6, "
+    "FreeType 2.12.1, HarfBuzz 6.0.0 and Qt 6.4.2; this run has Qt ";
 
 const LookCase lookCases[] = {
     {"started", 0},
@@ -44,7 +51,7 @@ TEST_F(Look, WindowAt1xIsPixelForPixelAsCommitted)
         if (differing || shown.size() != reference.size()) {
             const QString written = QString::fromStdString(folder.string()) + "/" + file;
             shown.save(written);
-            ADD_FAILURE() << "as shown now: " << written.toStdString();
+            ADD_FAILURE() << "as shown now: " << written.toStdString() << "\n" << PinnedTo << qVersion();
         }
     }
 }

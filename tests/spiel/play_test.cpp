@@ -1,4 +1,5 @@
 #include "board_text.h"
+#include "file_bytes.h"
 #include "lined_up.h"
 #include "move.h"
 #include "play_fixture.h"
@@ -151,7 +152,9 @@ TEST_F(Play, ClockTicksEverySecondAndASecondStartKeepsItsRhythm)
 {
     StartLevel(1);
     EXPECT_EQ(window->Timer().interval(), 1000);
-    QTest::qWait(300);
+    // Some of the second gone, so that a clock started anew would show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Timer().isActive() && window->Timer().remainingTime() <= 900; },
+                                5000));
     const int beforeSecondStart = window->Timer().remainingTime();
     Click("Start");
     const int afterSecondStart = window->Timer().remainingTime();
@@ -167,12 +170,6 @@ TEST_F(Play, DirectionsAndResultsFollowTheLevel)
     EXPECT_FALSE(Shown("LabelGewonnen"));
     StartLevel(1);
     EXPECT_EQ(Text("Labelwsd"), "all directions    ");
-}
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct DamageCase {
@@ -272,7 +269,7 @@ TEST_F(Play, FailedRedrawLeavesTheLastPositionWhole)
 TEST_F(Play, FailedRedrawOnTheCompletingMoveCompletesNothing)
 {
     StartLevel(1);
-    window->Rules().GameBoard() = BoardFromText({".....", ".....", "D.DDD", ".....", "....."});
+    window->Rules().LayBoard(BoardFromText({".....", ".....", "D.DDD", ".....", "....."}));
     Board completed = window->Rules().GameBoard();
     Move::ShiftRowLeft(2).ApplyTo(completed);
     ASSERT_TRUE(FindLinedUp(completed, Restriction::None).triangles);

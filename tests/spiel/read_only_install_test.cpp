@@ -1,6 +1,8 @@
 // A system-wide install, which its user may not write to: the pictures go
 // to the user's cache folder. Permissions do not hold for root, so root runs
 // this suite as an unprivileged user (as_unprivileged_user.sh).
+#include "file_bytes.h"
+#include "piece_picture_names.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -11,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* const PictureFiles[] = {"Kreis.bmp", "Dreieck.bmp", "Rechteck.bmp", "Leer.bmp"};
 
 struct ReadOnlyInstall : WindowFixture {
     fs::path install, cacheHome;
@@ -87,13 +87,12 @@ TEST_F(ReadOnlyInstall, WhereThePicturesGo)
         ASSERT_EQ(errors.size(), c.errorBoxes) << (errors.empty() ? "" : errors[0]);
         EXPECT_EQ(fs::exists(cachePictures), c.inCache);
         if (c.inCache) {
-            for (const char* file : PictureFiles) {
-                std::ifstream in(cachePictures / file, std::ios::binary);
-                const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-                ASSERT_GT(bytes.size(), 30u) << file;
-                EXPECT_EQ(bytes.substr(0, 2), "BM") << file;
-                EXPECT_EQ(bytes[28], 24) << file << ": bits per pixel";
-                EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "BMP").size(), QSize(60, 60)) << file;
+            for (const PiecePicture& piece : PiecePictures) {
+                const std::string bytes = Bytes(cachePictures / piece.file);
+                ASSERT_GT(bytes.size(), 30u) << piece.file;
+                EXPECT_EQ(bytes.substr(0, 2), "BM") << piece.file;
+                EXPECT_EQ(bytes[28], 24) << piece.file << ": bits per pixel";
+                EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "BMP").size(), QSize(60, 60)) << piece.file;
             }
             EXPECT_EQ(form.Paths().Of(PieceKind::Circle), (cachePictures / "Kreis.bmp").string());
         }

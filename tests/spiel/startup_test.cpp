@@ -1,4 +1,6 @@
 #include "catalog_environment.h"
+#include "file_bytes.h"
+#include "piece_picture_names.h"
 #include "window_fixture.h"
 
 #include <QPushButton>
@@ -7,23 +9,15 @@
 
 namespace {
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-const char* const PictureFiles[] = {"Kreis.bmp", "Dreieck.bmp", "Rechteck.bmp", "Leer.bmp"};
-
-using StartUp = WindowFixture;
+using StartUp = SpeaksLanguages<WindowFixture>;
 
 TEST_F(StartUp, WritesTheFourPicturesIntoANewFolderBesideTheProgram)
 {
     TForm1& form = Open();
     EXPECT_TRUE(errors.empty());
-    for (const char* file : PictureFiles) {
-        SCOPED_TRACE(file);
-        const fs::path path = folder / "bmp" / file;
+    for (const PiecePicture& piece : PiecePictures) {
+        SCOPED_TRACE(piece.file);
+        const fs::path path = folder / "bmp" / piece.file;
         const std::string bytes = Bytes(path);
         ASSERT_GE(bytes.size(), 54u);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
@@ -113,8 +107,6 @@ TEST_F(StartUp, GermanCatalogShowsFromTheFirstMoment)
     EXPECT_EQ(form.findChild<QPushButton*>("Start")->text().toStdString(), "Level starten");
     EXPECT_EQ(form.windowTitle().toStdString(),
               "Kubrin - ein Denkspiel mit drehenden Reihen, von den Kubrin-Entwicklern - kubrin.html");
-    ::unsetenv("LANGUAGE");
-    UseCatalogFolder(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
 }
 
 } // namespace

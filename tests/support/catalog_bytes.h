@@ -3,18 +3,11 @@
 // A compiled catalog's bytes and its header's words, little-endian as
 // msgfmt writes them here: 4 revision, 8 count, 12 originals,
 // 16 translations, 20 hash size, 24 hash table.
+#include "file_bytes.h"
+
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-inline std::string Bytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 inline std::uint32_t Word(const std::string& mo, std::size_t offset)
 {

@@ -1,4 +1,5 @@
 #include "catalog_environment.h"
+#include "file_bytes.h"
 #include "message_table.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +84,7 @@ fs::path BrokenCatalog(const std::string& name, const std::string& content)
 
 std::string ShippedCatalogBytes()
 {
-    std::ifstream in(fs::path(KUBRIN_GAME_LOCALE) / "de/LC_MESSAGES/default.mo", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return Bytes(fs::path(KUBRIN_GAME_LOCALE) / "de/LC_MESSAGES/default.mo");
 }
 
 TEST(TranslateText, BrokenCatalogsLeaveTheTextsEnglish)

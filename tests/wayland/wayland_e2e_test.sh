@@ -97,6 +97,8 @@ check "the game ends when the compositor does" within 10 ended
 status=0
 wait "$game" 2>/dev/null || status=$?
 game=0
-check "without a signal or a core dump (exit status $status)" test "$status" -lt 128
+# A signal N shows as 128 + N, at most 192; Qt 6.8 exits with 255 of its own
+# accord when the connection breaks.
+check "without a signal or a core dump (exit status $status)" test "$status" -le 128 -o "$status" -gt 192
 echo "wayland test: $failures failed"
 [[ $failures -eq 0 ]]

@@ -2,9 +2,6 @@
 
 #include "translate_text.h"
 
-#include <string_view>
-#include <utility>
-
 // What a screen reader says for the controls that show no text of their
 // own; each is a catalog identifier. Rows and columns are counted from 1,
 // as people count them.
@@ -37,27 +34,6 @@ inline constexpr const char* HintDiagonalToTopLeft = N_("Hint: rotate the main d
 inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the main diagonal toward the bottom right");
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
-
-inline constexpr std::pair<const char*, const char*> Hints[] = {
-    {RowLeft, HintRowLeft},
-    {RowRight, HintRowRight},
-    {ColumnUp, HintColumnUp},
-    {ColumnDown, HintColumnDown},
-    {DiagonalToTopLeft, HintDiagonalToTopLeft},
-    {DiagonalToBottomRight, HintDiagonalToBottomRight},
-    {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight},
-    {AntiDiagonalToBottomLeft, HintAntiDiagonalToBottomLeft},
-};
-
-// The hint's words for an arrow's spoken name.
-constexpr const char* HintFor(const char* spokenName)
-{
-    // By content: the same literal need not have one address in every file
-    // (a sanitized build keeps each copy apart).
-    for (const auto& [name, hint] : Hints)
-        if (std::string_view(name) == spokenName) return hint;
-    return spokenName;
-}
 
 // TRANSLATORS: a cell of the board: %1 its row, %2 its column (1 to 5 from the top left), %3 what it holds.
 inline constexpr const char* Cell = N_("Row %1, column %2: %3");

@@ -7,11 +7,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// A kind's two names: the file the game writes, given by the build, and the
+// picture the program carries.
+struct PieceNames {
+    const char* file;
+    const char* embedded;
+};
+
+PieceNames NamesOf(PieceKind kind)
+{
+    switch (kind) {
+    case PieceKind::Triangle: return {KUBRIN_PIECE_FILE_Triangle, "triangle.bmp"};
+    case PieceKind::Rectangle: return {KUBRIN_PIECE_FILE_Rectangle, "rectangle.bmp"};
+    case PieceKind::Circle: return {KUBRIN_PIECE_FILE_Circle, "circle.bmp"};
+    case PieceKind::Empty: break;
+    }
+    return {KUBRIN_PIECE_FILE_Empty, "empty.bmp"};
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, const std::string& why)
 {
@@ -20,18 +39,18 @@ namespace {
 
 } // namespace
 
-PicturePaths::PicturePaths() : paths_{KUBRIN_PIECE_FILES} {}
+PicturePaths::PicturePaths()
+{
+    for (int kind = 0; kind < PieceKindCount; ++kind)
+        paths_[kind] = std::string("/") + NamesOf(static_cast<PieceKind>(kind)).file;
+}
 
 void PicturePaths::MakeFull(const std::string& folder)
 {
     for (std::string& path : paths_) path = folder + path;
 }
 
-QString EmbeddedPieceFile(PieceKind kind)
-{
-    const char* files[] = {"empty.bmp", "triangle.bmp", "rectangle.bmp", "circle.bmp"};
-    return files[static_cast<int>(kind)];
-}
+QString EmbeddedPieceFile(PieceKind kind) { return NamesOf(kind).embedded; }
 
 const QByteArray& EmbeddedPieceBitmap(PieceKind kind)
 {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+// Where the window's pieces stand, in client pixels: the one account of its
+// geometry that the window, the pictures drawn for it and their tests read.
+// Plain C++ that needs nothing, not even Qt, so any front end can read it.
+namespace WindowGeometry {
+
+struct Point {
+    int x;
+    int y;
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The same as a toolkit's own type, such as As<QRect>(Board).
+template <class To> constexpr To As(Point point) { return To(point.x, point.y); }
+template <class To> constexpr To As(Size size) { return To(size.width, size.height); }
+template <class To> constexpr To As(Rect rect) { return To(rect.x, rect.y, rect.width, rect.height); }
+
+inline constexpr Size DesignedClient{1047, 462};
+inline constexpr Size ShownClient{772, 462};  // 780 outside less a 4-pixel frame each side
+
+inline constexpr int BoardSide = 5;  // cells across and down
+inline constexpr Rect Board{64, 64, 313, 313};
+
+// The cell pictures' columns and rows; the widths differ as the designed
+// board's tiles do.
+inline constexpr std::array<int, BoardSide> CellX{64, 126, 190, 252, 314};
+inline constexpr std::array<int, BoardSide> CellWidth{63, 65, 62, 64, 63};
+inline constexpr std::array<int, BoardSide> CellY{64, 126, 188, 250, 314};
+inline constexpr int CellHeight = 64;
+
+struct Arrow {
+    const char* name;
+    Rect place;
+    const char* picture;
+    int column;  // the border cell it points to; both make that cell's move
+    int row;
+    int ring;  // its place in the keyboard's ring, clockwise from the top left
+};
+
+inline constexpr std::array<Arrow, 4 * (BoardSide - 1)> Arrows{{
+    {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", 0, 1, 15},
+    {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", 0, 2, 14},
+    {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", 0, 3, 13},
+    {"ImageR1", {384, 136, 41, 41}, "arrow-right.bmp", 4, 1, 5},
+    {"ImageR2", {384, 200, 41, 41}, "arrow-right.bmp", 4, 2, 6},
+    {"ImageR3", {384, 264, 41, 41}, "arrow-right.bmp", 4, 3, 7},
+    {"ImageO1", {144, 16, 33, 41}, "arrow-up.bmp", 1, 0, 1},
+    {"ImageO2", {200, 16, 33, 41}, "arrow-up.bmp", 2, 0, 2},
+    {"ImageO3", {264, 16, 33, 41}, "arrow-up.bmp", 3, 0, 3},
+    {"ImageU1", {144, 384, 33, 41}, "arrow-down.bmp", 1, 4, 11},
+    {"ImageU2", {208, 384, 33, 41}, "arrow-down.bmp", 2, 4, 10},
+    {"ImageU3", {264, 382, 33, 41}, "arrow-down.bmp", 3, 4, 9},
+    {"ImageLO", {16, 16, 41, 41}, "arrow-up-left.bmp", 0, 0, 0},
+    {"ImageRO", {384, 16, 41, 41}, "arrow-up-right.bmp", 4, 0, 4},
+    {"ImageLU", {16, 384, 41, 41}, "arrow-down-left.bmp", 0, 4, 12},
+    {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", 4, 4, 8},
+}};
+
+inline constexpr Point Link{656, 438};
+inline constexpr Rect StartButton{496, 104, 129, 33};
+inline constexpr Point LevelChoice{568, 64};
+inline constexpr int LevelChoiceWidth = 57;
+inline constexpr int LevelItemHeight = 23;
+
+} // namespace WindowGeometry

@@ -1,0 +1,31 @@
+// Game itself: its making, the click on a cell, the board as a test lays it
+// and the hint; each other handler has the file of its own job.
+#include "game.h"
+
+#include <chrono>
+
+std::uint32_t Game::SeedFromClock()
+{
+    return static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+Game::Game(GameView& view, Seeder seeder) : view_(view), seeder_(std::move(seeder)) {}
+
+// Only a border cell has a move. Its selection makes it even once a level
+// has ended, when the board turns unseen; the click that follows checks the goal.
+bool Game::feldSelectCell(Cell cell)
+{
+    const auto& move = BorderMove(cell);
+    if (move) move->ApplyTo(board_);
+    return move.has_value();
+}
+
+void Game::LayBoard(const Board& board) { board_ = board; }
+
+std::optional<Move> Game::Hint()
+{
+    if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
+    const Goal goal{state_.NeedTriangles, state_.NeedRectangles, state_.NeedCircles, state_.Restricted()};
+    return hints_.Next(board_, goal);
+}
