@@ -376,7 +376,7 @@ TEST_F(HintedWindow, HintIsAnnouncedInItsWordsWhereQtCanAnnounce)
     const int listener = Listen(heard);
     Keys("space h");
     const std::string announcement = "object:announcement\tHint: rotate ";
-    EXPECT_TRUE(WaitFor([&] { return Heard(heard).find(announcement) != std::string::npos; }, 10s)) << Heard(heard);
+    EXPECT_TRUE(WaitFor([&] { return Bytes(heard).find(announcement) != std::string::npos; }, 10s)) << Bytes(heard);
     ::kill(listener, SIGTERM);
 #else
     GTEST_SKIP() << "Qt " << QT_VERSION_STR << " asks for no announcements";
