@@ -26,11 +26,12 @@ namespace {
 constexpr int LastShortest = 7;
 
 // Processor time of this thread: on a machine shared with others the wall
-// clock measures them as much as the hint.
+// clock measures them as much as the hint. WebAssembly has no such clock,
+// so compiled for the web page it is the wall clock.
 double ThreadMilliseconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 

@@ -67,6 +67,7 @@ void ReadAndDecodeTheCellPictures(benchmark::State& state)
 }
 BENCHMARK(ReadAndDecodeTheCellPictures)->Unit(benchmark::kMicrosecond);
 
+// The rules' part of a click on a border cell: its move found and made.
 void RulesMove(benchmark::State& state)
 {
     QuietView view;
@@ -75,7 +76,8 @@ void RulesMove(benchmark::State& state)
     game.StartClick();
     for (auto _ : state) {
         benchmark::DoNotOptimize(game.feldSelectCell({0, 2}));
-        benchmark::DoNotOptimize(game.GameBoard());
+        // The board is written through the rules: keep that write.
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(RulesMove);

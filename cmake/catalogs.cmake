@@ -19,7 +19,7 @@ endfunction()
 # Translates the help page with the language's compiled catalog.
 function(kubrin_help_page)
     cmake_parse_arguments(ARG "" "TARGET;PAGE;RULES;CATALOG;LANGUAGE;OUTPUT" "" ${ARGN})
-    set(script ${PROJECT_SOURCE_DIR}/cmake/help_page.cmake)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/help_page.cmake)
     get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
     add_custom_command(OUTPUT ${ARG_OUTPUT}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
@@ -49,7 +49,7 @@ function(kubrin_translated_file)
         set(rules ${KUBRIN_METAINFO_ITS})
     endif()
     if(ARG_LANGUAGES)
-        set(script ${PROJECT_SOURCE_DIR}/cmake/metainfo_languages.cmake)
+        set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/metainfo_languages.cmake)
         set(languages_step COMMAND ${CMAKE_COMMAND} -DMSGFMT=${MSGFMT_EXECUTABLE} -DPO_DIR=${ARG_PO_DIR}
                                    -DFILE=${ARG_OUTPUT} -P ${script})
     endif()

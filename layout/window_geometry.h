@@ -70,6 +70,34 @@ inline constexpr std::array<Arrow, 4 * (BoardSide - 1)> Arrows{{
     {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", 4, 4, 8},
 }};
 
+struct Colour {
+    int red;
+    int green;
+    int blue;
+};
+
+inline constexpr Colour Yellow{255, 255, 0}, Red{255, 0, 0};
+
+// The labels, in the stacking order; their words are in texts/, by name.
+struct Label {
+    const char* name;
+    Point place;
+    Colour colour;
+    int pixelSize;
+    bool shown;
+};
+
+inline constexpr std::array<Label, 8> Labels{{
+    {"Labelfuenf", {464, 224}, Yellow, 19, false},
+    {"Labelvier", {464, 256}, Yellow, 19, false},
+    {"LabelGewonnen", {472, 16}, Yellow, 19, false},
+    {"Labelvie4", {464, 288}, Yellow, 19, false},
+    {"LabelTime", {464, 160}, Red, 32, true},
+    {"Labelwsd", {466, 394}, Red, 19, true},
+    {"Labellevel", {496, 64}, Yellow, 19, true},
+    {"Label1", {465, 362}, Yellow, 19, true},
+}};
+
 inline constexpr Point Link{656, 438};
 inline constexpr Rect StartButton{496, 104, 129, 33};
 inline constexpr Point LevelChoice{568, 64};

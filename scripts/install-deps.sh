@@ -6,6 +6,8 @@
 #   install-deps.sh play      what playing needs
 #   install-deps.sh package   that, and lintian to check the package
 #   install-deps.sh test      all of it, and everything the tests need
+#   install-deps.sh web       what the web page needs to be built and tested
+#                             (not the desktop's build dependencies)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,11 +34,21 @@ test=(
   sgt-puzzles  # sgt-sixteen, the peer bench/run.sh times start-up against
 )
 
+web=(
+  cmake ninja-build emscripten nodejs gettext itstool python3 imagemagick fonttools python3-brotli
+  googletest  # the rules' tests, compiled to WebAssembly beside them
+  fonts-comic-neue fonts-dejavu-core
+  chromium  # the page's tests, headless
+)
+# The npm client comes with Debian's npm or inside another build of node.
+command -v npm >/dev/null || web+=(npm)
+
 case ${1:-} in
   play) extras=("${play[@]}") ;;
   package) extras=("${package[@]}") ;;
   test) extras=("${test[@]}") ;;
-  *) echo "usage: $0 play|package|test" >&2; exit 2 ;;
+  web) extras=("${web[@]}") ;;
+  *) echo "usage: $0 play|package|test|web" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -46,7 +58,7 @@ for package in "${extras[@]}"; do
 done
 # dpkg-checkbuilddeps comes with build-essential, so its absence is a miss too.
 build_deps_met=false
-if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps debian/control 2>/dev/null; then
+if [[ $1 == web ]] || { command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps debian/control 2>/dev/null; }; then
   build_deps_met=true
 fi
 [[ $build_deps_met == true && ${#missing[@]} -eq 0 ]] && exit 0

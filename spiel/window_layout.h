@@ -40,21 +40,9 @@ struct Arrow {
 // What is said of an arrow follows from the line its border cell rotates.
 constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
 {
-    namespace Texts = AccessibleTexts;
-    constexpr int last = Board::Size - 1;
-    const Cell border{arrow.column, arrow.row};
-    const auto saying = [&](const char* spokenName, const char* hintName, int spokenLine) {
-        return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, border, arrow.ring,
-                     spokenName, hintName, spokenLine};
-    };
-    if (border == Cell{0, 0}) return saying(Texts::DiagonalToTopLeft, Texts::HintDiagonalToTopLeft, 0);
-    if (border == Cell{last, last}) return saying(Texts::DiagonalToBottomRight, Texts::HintDiagonalToBottomRight, 0);
-    if (border == Cell{last, 0}) return saying(Texts::AntiDiagonalToTopRight, Texts::HintAntiDiagonalToTopRight, 0);
-    if (border == Cell{0, last}) return saying(Texts::AntiDiagonalToBottomLeft, Texts::HintAntiDiagonalToBottomLeft, 0);
-    if (border.column == 0) return saying(Texts::RowLeft, Texts::HintRowLeft, border.row + 1);
-    if (border.column == last) return saying(Texts::RowRight, Texts::HintRowRight, border.row + 1);
-    if (border.row == 0) return saying(Texts::ColumnUp, Texts::HintColumnUp, border.column + 1);
-    return saying(Texts::ColumnDown, Texts::HintColumnDown, border.column + 1);
+    const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
+    return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row},
+                 arrow.ring, words.spokenName, words.hintName, words.spokenLine};
 }
 
 static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
@@ -73,18 +61,18 @@ struct Label {
     bool shown;
 };
 
-inline constexpr QColor Yellow(255, 255, 0), Red(255, 0, 0);
+constexpr QColor AsColour(WindowGeometry::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+inline constexpr QColor Yellow = AsColour(WindowGeometry::Yellow);
 
-inline constexpr std::array<Label, 8> Labels{{
-    {"Labelfuenf", {464, 224}, WindowTexts::CirclesOk, Yellow, 19, false},
-    {"Labelvier", {464, 256}, WindowTexts::TrianglesOk, Yellow, 19, false},
-    {"LabelGewonnen", {472, 16}, WindowTexts::Completed, Yellow, 19, false},
-    {"Labelvie4", {464, 288}, WindowTexts::RectanglesOk, Yellow, 19, false},
-    {"LabelTime", {464, 160}, WindowTexts::Remaining, Red, 32, true},
-    {"Labelwsd", {466, 394}, WindowTexts::Directions, Red, 19, true},
-    {"Labellevel", {496, 64}, WindowTexts::LevelHead, Yellow, 19, true},
-    {"Label1", {465, 362}, WindowTexts::DirectionsHead, Yellow, 19, true},
-}};
+inline constexpr std::array<Label, WindowGeometry::Labels.size()> Labels = [] {
+    std::array<Label, WindowGeometry::Labels.size()> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const WindowGeometry::Label& label = WindowGeometry::Labels[i];
+        labels[i] = {label.name, As<QPoint>(label.place), WindowTexts::LabelText(label.name), AsColour(label.colour),
+                     label.pixelSize, label.shown};
+    }
+    return labels;
+}();
 
 inline constexpr QRect Board = As<QRect>(WindowGeometry::Board);
 using WindowGeometry::CellHeight;

@@ -35,6 +35,27 @@ inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the ma
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
 
+// What is said of an arrow, and how a hint words it, follows from the line
+// its border cell rotates, on a board of side cells across.
+struct ArrowWords {
+    const char* spokenName;  // %1 is spokenLine
+    const char* hintName;
+    int spokenLine;  // the row or column it rotates, counted from 1; 0 for a diagonal
+};
+
+constexpr ArrowWords WordsFor(int column, int row, int side)
+{
+    const int last = side - 1;
+    if (column == 0 && row == 0) return {DiagonalToTopLeft, HintDiagonalToTopLeft, 0};
+    if (column == last && row == last) return {DiagonalToBottomRight, HintDiagonalToBottomRight, 0};
+    if (column == last && row == 0) return {AntiDiagonalToTopRight, HintAntiDiagonalToTopRight, 0};
+    if (column == 0 && row == last) return {AntiDiagonalToBottomLeft, HintAntiDiagonalToBottomLeft, 0};
+    if (column == 0) return {RowLeft, HintRowLeft, row + 1};
+    if (column == last) return {RowRight, HintRowRight, row + 1};
+    if (row == 0) return {ColumnUp, HintColumnUp, column + 1};
+    return {ColumnDown, HintColumnDown, column + 1};
+}
+
 // TRANSLATORS: a cell of the board: %1 its row, %2 its column (1 to 5 from the top left), %3 what it holds.
 inline constexpr const char* Cell = N_("Row %1, column %2: %3");
 inline constexpr const char* Circle = N_("circle");

@@ -7,7 +7,9 @@
 #include <clocale>
 #include <libintl.h>
 
+#ifdef __GLIBC__
 extern "C" int _nl_msg_cat_cntr;
+#endif
 
 namespace {
 
@@ -42,9 +44,12 @@ void PrepareOnce()
 void UseCatalogFolder(const std::filesystem::path& folder)
 {
     PrepareOnce();
-    // gettext keeps the translations it has found; this counter is its
+#ifdef __GLIBC__
+    // glibc keeps the translations it has found; this counter is its
     // documented way to be told that the catalogs or LANGUAGE changed.
+    // (musl, as in the web page, caches by binding, and a new one starts afresh.)
     ++_nl_msg_cat_cntr;
+#endif
     BindCatalogs(folder);
 }
 

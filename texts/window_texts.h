@@ -2,6 +2,9 @@
 
 #include "translate_text.h"
 
+#include <string_view>
+#include <utility>
+
 // The window's own texts before translation; each is a catalog identifier.
 namespace WindowTexts {
 
@@ -15,5 +18,18 @@ inline constexpr const char* RectanglesOk = N_("4 rectangles    OK ");
 inline constexpr const char* Completed = N_("Level 00 completed ");
 inline constexpr const char* Remaining = N_("Rest: 00:00 ");
 inline constexpr const char* Directions = N_("all directions");
+
+// What each label shows before the game writes it, by the label's name.
+constexpr const char* LabelText(std::string_view label)
+{
+    constexpr std::pair<const char*, const char*> texts[] = {
+        {"Labelfuenf", CirclesOk}, {"Labelvier", TrianglesOk}, {"LabelGewonnen", Completed},
+        {"Labelvie4", RectanglesOk}, {"LabelTime", Remaining}, {"Labelwsd", Directions},
+        {"Labellevel", LevelHead}, {"Label1", DirectionsHead},
+    };
+    for (const auto& [name, text] : texts)
+        if (label == name) return text;
+    return "";
+}
 
 } // namespace WindowTexts

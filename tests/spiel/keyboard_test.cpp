@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -187,7 +188,11 @@ TEST_F(Keyboard, HintFocusesTheArrowOfTheNextMoveOnlyWhileALevelRuns)
     window->ShowHint();
     ASSERT_TRUE(IsArrow(Focused().toLatin1().constData())) << Focused().toStdString();
     QWidget* arrow = Find(Focused());
-    EXPECT_TRUE(arrow->accessibleDescription().startsWith("Hint: rotate ")) << arrow->accessibleDescription().toStdString();
+    const auto hinted = std::find_if(arrowCases.begin(), arrowCases.end(),
+                                     [&](const ArrowCase& c) { return Focused() == c.name; });
+    ASSERT_NE(hinted, arrowCases.end());
+    // The arrow's own words, as the hint says them.
+    EXPECT_EQ(arrow->accessibleDescription(), "Hint: r" + QString(hinted->spokenName).mid(1));
     EXPECT_EQ(window->Rules().GameBoard(), dealt) << "a hint makes no move";
     EXPECT_EQ(window->Rules().State().Ticks, 0);
 

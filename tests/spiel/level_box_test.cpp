@@ -6,8 +6,14 @@
 #include "x_input.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,39 +97,31 @@ struct LevelBox : WindowFixture {
     }
 };
 
+// The typed sequences, one table for the window's tests and the web page's.
 struct TypingCase {
-    const char* name;
-    const char* keys;  // typed into the box as it starts: "1", the cursor behind it
+    std::string name;
+    std::string keys;  // typed into the box as it starts: "1", the cursor behind it
     int level;
-    const char* text;
-    const char* selected;  // what the game left selected for the next key to replace
+    std::string text;
+    std::string selected;  // what the game left selected for the next key to replace
 };
+
+std::vector<TypingCase> TypingCases()
+{
+    QFile file(KUBRIN_LEVEL_BOX_CASES);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << KUBRIN_LEVEL_BOX_CASES;
+    std::vector<TypingCase> cases;
+    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll())["cases"].toArray()) {
+        const auto text = [&](const char* key) { return entry[key].toString().toStdString(); };
+        cases.push_back({text("name"), text("keys"), entry["level"].toInt(), text("text"), text("selected")});
+    }
+    return cases;
+}
 
 TEST_F(LevelBox, KeysTypedChooseTheLevelTheyName)
 {
-    const TypingCase cases[] = {
-        {"Backspace then 3", "<3", 3, "3", ""},
-        {"select all then 7", "*7", 7, "7", ""},
-        {"1 then 0 behind it", "<10", 10, "10", ""},
-        {"0 put back as 1, then 5", "<05", 5, "5", ""},
-        {"0 alone", "<0", 1, "1", "1"},
-        {"emptied", "<", 1, "1", "1"},
-        {"13 beyond the last", "<13", 12, "12", "12"},
-        {"13, then 4", "<134", 4, "4", ""},
-        {"typed behind the 1", "3", 12, "12", "12"},
-        {"a blank behind, with Enter", "*5 \n", 5, "5 ", ""},
-        {"a letter behind, with Enter", "*1x\n", 1, "1x", ""},
-        {"Enter on an item", "*7\n", 7, "7", ""},
-        {"Enter twice on a new text", "*4\n\n<9\n", 9, "9", ""},
-        {"Down after typing 7", "*7v", 8, "8", ""},
-        {"Down after the game put back 1", "<v", 2, "2", ""},
-        // Each put back by the game, selected, and replaced by the next digit.
-        {"13 put back as 12, then 4", "*134", 4, "4", ""},
-        {"a letter put back as 1, then 7", "*x7", 7, "7", ""},
-        {"all 0 put back as 1, then 5", "*05", 5, "5", ""},
-        {"a minus put back as 1, then 3", "*-3", 3, "3", ""},
-        {"99 put back as 12, then 3", "*993", 3, "3", ""},
-    };
+    const std::vector<TypingCase> cases = TypingCases();
+    ASSERT_FALSE(cases.empty());
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(OpenBox());

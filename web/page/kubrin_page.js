@@ -1,0 +1,268 @@
+// The page's front end: on the controls the build wrote into the page it
+// puts the module's translations, shows what the rules ask for (it is their
+// GameView) and forwards each event to one rules handler. It writes nothing
+// and remembers nothing; it asks for nothing beyond its own folder.
+"use strict";
+
+var Module = { onRuntimeInitialized: () => OpenPage() };
+
+// A picture at the page's density, the 2x one where the screen is denser.
+function PictureSet(name) {
+    return `pictures/${name}.png 1x, pictures/${name}@2x.png 2x`;
+}
+
+// The rules' view: each call shows what the rules decided, nothing more.
+class PageView {
+    constructor(controls) {
+        this.controls = controls;
+        this.timer = null;
+        this.onTick = null;
+        this.choiceTyped = false;
+    }
+
+    Label(name) { return this.controls.labels[name]; }
+    Caption(name, text) { this.Label(name).textContent = text; }
+
+    StartClock() {
+        if (this.timer === null) this.timer = setInterval(() => this.onTick(), 1000);
+    }
+    ShowDirections(text) {
+        this.Caption("Labelwsd", text);
+        this.Label("Labelwsd").hidden = false;
+    }
+    ShowKindResults(circles, triangles, rectangles) {
+        this.Label("Labelfuenf").hidden = !circles;
+        this.Label("Labelvier").hidden = !triangles;
+        this.Label("Labelvie4").hidden = !rectangles;
+    }
+    HideCompletion() { this.Label("LabelGewonnen").hidden = true; }
+    ShowCompletion(text) {
+        this.Caption("LabelGewonnen", text);
+        this.Label("LabelGewonnen").hidden = false;
+    }
+    ShowFinalCompletion(text) { this.Caption("LabelGewonnen", text); }
+    ShowLevelChoice(text) {
+        this.controls.levelBox.Write(text);
+        // Put back while the player types, the text is selected so that the next key replaces it.
+        if (this.choiceTyped) this.controls.levelBox.input.select();
+    }
+    ShowBoard(cells) {
+        // Only the cells whose piece changed are touched, so a move repaints little.
+        cells.forEach((cell, index) => {
+            const shown = this.controls.cells[index];
+            if (shown.dataset.picture !== cell.picture) {
+                shown.dataset.picture = cell.picture;
+                shown.firstChild.srcset = PictureSet(cell.picture);
+            }
+            if (shown.getAttribute("aria-label") !== cell.name) shown.setAttribute("aria-label", cell.name);
+        });
+    }
+    ShowRemaining(text) { this.Caption("LabelTime", text); }
+    ShowTimeUp(text) { this.Caption("LabelTime", text); }
+}
+
+// The editable level box: typed into, or an item of "1" to "12" picked from
+// its list; the cursor keys and the wheel step through the list.
+class LevelBox {
+    constructor(onChange) {
+        this.onChange = onChange;
+        this.box = document.getElementById("levelwahl");
+        this.input = this.box.querySelector("input");
+        const drop = this.box.querySelector(".drop");
+        this.list = this.box.querySelector("[role=listbox]");
+        this.items = [...this.list.children];
+        for (const item of this.items) {
+            item.addEventListener("mousedown", event => event.preventDefault());
+            item.addEventListener("click", () => { this.Open(false); this.Pick(this.items.indexOf(item)); });
+        }
+        this.current = 0;
+        this.FollowText();
+
+        this.input.addEventListener("input", () => { this.onChange(this.input.value); this.FollowText(); });
+        this.input.addEventListener("keydown", event => this.Key(event));
+        drop.addEventListener("mousedown", event => { event.preventDefault(); this.input.focus(); });
+        drop.addEventListener("click", () => this.Open(this.list.hidden));
+        this.input.addEventListener("blur", () => this.Open(false));
+        this.box.addEventListener("wheel", event => {
+            event.preventDefault();
+            this.Step(Math.sign(event.deltaY));
+        });
+    }
+
+    // Written by the rules, which run the box's handler themselves.
+    Write(text) {
+        this.input.value = text;
+        this.FollowText();
+    }
+
+    // Only the text changes as the player types; the current item is where
+    // the wheel and the cursor keys move from.
+    FollowText() {
+        const named = this.items.findIndex(item => item.textContent === this.input.value);
+        if (named >= 0) this.current = named;
+        this.items.forEach((item, index) => item.setAttribute("aria-selected", String(index === this.current)));
+    }
+
+    Pick(index) {
+        this.current = index;
+        this.input.value = this.items[index].textContent;
+        this.onChange(this.input.value);
+        this.FollowText();
+    }
+
+    Step(step) {
+        const index = Math.min(this.items.length - 1, Math.max(0, this.current + step));
+        if (index !== this.current || this.input.value !== this.items[index].textContent) this.Pick(index);
+    }
+
+    Open(open) {
+        this.list.hidden = !open;
+        this.input.setAttribute("aria-expanded", String(open));
+    }
+
+    Key(event) {
+        const plain = !event.ctrlKey && !event.metaKey;
+        if (plain && event.altKey && event.key === "ArrowDown") this.Open(this.list.hidden);
+        else if (plain && !event.altKey && (event.key === "ArrowDown" || event.key === "ArrowUp"))
+            this.Step(event.key === "ArrowDown" ? 1 : -1);
+        else if (event.key === "Escape" && !this.list.hidden) this.Open(false);
+        else if (event.key === "Enter" && !this.list.hidden) this.Open(false);
+        else return;
+        event.preventDefault();
+    }
+}
+
+// Of an arrow's two neighbours in the ring, the one that lies the way the
+// cursor key points; none when neither does (Up on the top side).
+function NeighbourToward(ring, place, direction) {
+    const centre = arrow => ({ x: arrow.x + arrow.width / 2, y: arrow.y + arrow.height / 2 });
+    let best = null, bestReach = 0;
+    for (const step of [1, -1]) {
+        const neighbour = ring[(place + step + ring.length) % ring.length];
+        const from = centre(ring[place].layout), to = centre(neighbour.layout);
+        const reach = (to.x - from.x) * direction.x + (to.y - from.y) * direction.y;
+        if (reach > bestReach) {
+            best = neighbour;
+            bestReach = reach;
+        }
+    }
+    return best;
+}
+
+const Directions = { ArrowLeft: { x: -1, y: 0 }, ArrowRight: { x: 1, y: 0 }, ArrowUp: { x: 0, y: -1 },
+                     ArrowDown: { x: 0, y: 1 } };
+
+function OpenPage() {
+    const page = Module.Page();
+    const form = document.getElementById("Form1");
+    document.documentElement.lang = page.language ? page.language.replace("_", "-") : "en";
+    document.title = page.caption;
+
+    // The markup speaks the catalogs' own words; the browser's language now.
+    for (const [id, text] of Object.entries(page.labels)) document.getElementById(id).textContent = text;
+    const start = document.getElementById("Start");
+    start.textContent = page.startText;
+    document.querySelector("[role=grid]").setAttribute("aria-label", page.boardName);
+    for (const named of document.querySelectorAll("#levelwahl [aria-label]"))
+        named.setAttribute("aria-label", page.levelName);
+    const controls = { labels: {}, cells: [...document.querySelectorAll(".cell")], arrows: [] };
+    controls.cells.forEach((cell, index) => cell.setAttribute("aria-label", page.cellNames[index]));
+    for (const id of Object.keys(page.labels)) controls.labels[id] = document.getElementById(id);
+
+    const view = new PageView(controls);
+    const seed = Number(new URLSearchParams(location.hash.slice(1)).get("seed")) || 0;
+    const game = new Module.PageGame(view, seed);
+    view.onTick = () => game.Timer1Timer();
+    Module.game = game;  // where a test reads the state
+
+    // A hint holds for the position it was given on.
+    const announcement = document.getElementById("announcement");
+    const forgetHint = () => {
+        for (const arrow of controls.arrows) arrow.element.removeAttribute("aria-description");
+    };
+    const cellClick = control => {
+        forgetHint();
+        game.CellClick(Number(control.dataset.column), Number(control.dataset.row));
+    };
+    const startClick = () => {
+        forgetHint();
+        game.StartClick();
+    };
+    // The hint shows as the keyboard focus on the arrow of its move, which
+    // Return then plays; a screen reader hears the hint's words.
+    const showHint = () => {
+        const index = game.Hint();
+        if (index < 0) return;
+        forgetHint();
+        const arrow = controls.arrows.find(shown => shown.index === index);
+        arrow.element.setAttribute("aria-description", arrow.layout.hint);
+        announcement.textContent = arrow.layout.hint;
+        arrow.element.focus();
+    };
+    const helpPage = page.language ? `help/${page.language}/kubrin.html` : "kubrin.html";
+    const showHelp = () => window.open(helpPage, "_blank", "noopener");
+
+    for (const cell of controls.cells) cell.addEventListener("click", () => cellClick(cell));
+
+    controls.levelBox = new LevelBox(text => {
+        view.choiceTyped = true;
+        game.levelwahlChange(text);
+        view.choiceTyped = false;
+    });
+    start.addEventListener("click", startClick);
+
+    // The ring, clockwise from the top left, as the cursor keys go round it.
+    page.arrows.forEach((layout, index) => controls.arrows.push({ layout, index }));
+    controls.arrows.sort((a, b) => a.layout.ring - b.layout.ring);
+    for (const arrow of controls.arrows) {
+        const element = document.getElementById(arrow.layout.name);
+        element.setAttribute("aria-label", arrow.layout.spoken);
+        // A click moves the focus nowhere, so mouse play looks as it always did.
+        element.addEventListener("mousedown", event => event.preventDefault());
+        element.addEventListener("click", () => cellClick(element));
+        element.addEventListener("keydown", event => {
+            if ((event.key === "Enter" || event.key === " ") && !event.repeat) {
+                event.preventDefault();
+                cellClick(element);
+            }
+        });
+        arrow.element = element;
+    }
+    const link = document.getElementById("LabelTovin");
+    link.href = helpPage;
+    link.textContent = helpPage.split("/").pop();
+
+    document.addEventListener("keydown", event => {
+        const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+        const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+        const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+        const place = controls.arrows.findIndex(arrow => arrow.element === document.activeElement);
+        if ((plain && key === "F2") || (control && key === "n")) startClick();
+        // H is typed into the level box; Ctrl+H works there too.
+        else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
+            showHint();
+        else if (plain && key === "F1") showHelp();
+        else if (plain && place >= 0 && Directions[key]) {
+            const neighbour = NeighbourToward(controls.arrows, place, Directions[key]);
+            if (neighbour) neighbour.element.focus();
+        } else return;
+        event.preventDefault();
+    });
+
+    start.focus();
+    form.removeAttribute("aria-busy");
+    document.body.dataset.ready = "true";
+    performance.mark("playable");
+}
+
+// The window at its designed size, scaled down to a smaller screen, whole.
+function FitPage() {
+    const form = document.getElementById("Form1");
+    const width = form.offsetWidth, height = form.offsetHeight;
+    const scale = Math.min(1, innerWidth / width, innerHeight / height);
+    form.style.transform = `scale(${scale})`;
+    form.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
+    form.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+}
+addEventListener("resize", FitPage);
+addEventListener("DOMContentLoaded", FitPage);

@@ -1,0 +1,134 @@
+// Run under node at build time: writes the window's controls as the page's
+// markup, in the catalogs' own words, and their places as a style sheet,
+// so that the browser draws the window as soon as its pictures are in, and
+// the module, once it runs, only puts in the translations and the play.
+//   page_markup <markup file> <style sheet>
+#include "accessible_texts.h"
+#include "board.h"
+#include "level_table.h"
+#include "move.h"
+#include "page_controls.h"
+#include "translate_text.h"
+#include "window_texts.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PageControls;
+
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Picture(const std::string& name, const std::string& more, const std::string& classes = "picture")
+{
+    return "<img class=\"" + classes + "\" alt=\"\" draggable=\"false\" srcset=\"pictures/" + name + ".png 1x, pictures/" +
+           name + "@2x.png 2x\"" + more + ">";
+}
+
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+std::string Placed(const std::string& id, Geometry::Rect place)
+{
+    std::string rule = "#" + id + " { left: " + Px(place.x) + "; top: " + Px(place.y) + ";";
+    if (place.width) rule += " width: " + Px(place.width) + ";";
+    if (place.height) rule += " height: " + Px(place.height) + ";";
+    return rule + " }\n";
+}
+
+std::string Placed(const std::string& id, Geometry::Point place) { return Placed(id, {place.x, place.y, 0, 0}); }
+
+} // namespace
+
+int main(int, char** argv)
+{
+    std::string markup, places;
+    places += Placed("Form1", Geometry::Rect{0, 0, Geometry::ShownClient.width, Geometry::ShownClient.height});
+    markup += "<div id=\"ImageBackground\"></div>\n";
+    markup += Picture("board", " id=\"ImageRaster\"") + "\n";
+    places += Placed("ImageRaster", Geometry::Board);
+
+    markup += "<div class=\"together\" role=\"grid\" aria-label=\"" + Escaped(TranslateText(AccessibleTexts::Board)) +
+              "\">\n";
+    for (int row = 0; row < Board::Size; ++row) {
+        markup += "<div class=\"together\" role=\"row\">\n";
+        for (int column = 0; column < Board::Size; ++column) {
+            const std::string id = "Image" + std::to_string(row) + std::to_string(column);
+            const bool border = BorderMove({column, row}).has_value();
+            const std::string empty = PictureOf(PieceKind::Empty);
+            markup += "<div id=\"" + id + "\" class=\"cell" + (border ? "" : " inner") +
+                      "\" role=\"gridcell\" aria-label=\"" + Escaped(CellName(column, row, PieceKind::Empty)) +
+                      "\" data-column=\"" + std::to_string(column) + "\" data-row=\"" + std::to_string(row) +
+                      "\" data-picture=\"" + empty + "\">" + Picture(empty, " decoding=\"sync\"") + "</div>\n";
+            places += Placed(id, Geometry::Rect{Geometry::CellX[column], Geometry::CellY[row],
+                                                Geometry::CellWidth[column], Geometry::CellHeight});
+        }
+        markup += "</div>\n";
+    }
+    markup += "</div>\n";
+
+    for (const Geometry::Label& label : Geometry::Labels) {
+        markup += "<div id=\"" + std::string(label.name) + "\" class=\"label\"" + (label.shown ? "" : " hidden") + ">" +
+                  Escaped(TranslateText(WindowTexts::LabelText(label.name))) + "</div>\n";
+        places += Placed(label.name, label.place);
+        places += "#" + std::string(label.name) + " { color: " + Css(label.colour) + "; font-size: " +
+                  Px(label.pixelSize) + "; }\n";
+    }
+
+    // In the keyboard's order: the level box, Start, the arrows' ring
+    // clockwise from the top left, the link.
+    const std::string level = Escaped(TranslateText(AccessibleTexts::Level));
+    markup += "<div id=\"levelwahl\"><input type=\"text\" value=\"" + std::to_string(FirstLevel) +
+              "\" spellcheck=\"false\" autocomplete=\"off\" role=\"combobox\" aria-label=\"" + level +
+              "\" aria-controls=\"levelwahl-list\" aria-expanded=\"false\">"
+              "<button class=\"drop\" type=\"button\" tabindex=\"-1\" aria-hidden=\"true\"></button>"
+              "<ul id=\"levelwahl-list\" role=\"listbox\" aria-label=\"" + level + "\" hidden>";
+    for (int item = FirstLevel; item <= LastLevel; ++item)
+        markup += "<li role=\"option\" aria-selected=\"" + std::string(item == FirstLevel ? "true" : "false") + "\">" +
+                  std::to_string(item) + "</li>";
+    markup += "</ul></div>\n";
+    places += Placed("levelwahl", Geometry::Rect{Geometry::LevelChoice.x, Geometry::LevelChoice.y,
+                                                 Geometry::LevelChoiceWidth, 0});
+    places += "#levelwahl input { width: " + Px(Geometry::LevelChoiceWidth - 22) + "; }\n";
+    places += "#levelwahl [role=\"option\"] { height: " + Px(Geometry::LevelItemHeight) +
+              "; line-height: " + Px(Geometry::LevelItemHeight) + "; }\n";
+
+    markup += "<button id=\"Start\" type=\"button\">" + Escaped(TranslateText(WindowTexts::StartButton)) +
+              "</button>\n";
+    places += Placed("Start", Geometry::StartButton);
+
+    std::vector<Geometry::Arrow> ring(Geometry::Arrows.begin(), Geometry::Arrows.end());
+    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.ring < b.ring; });
+    for (const Geometry::Arrow& arrow : ring) {
+        const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
+        markup += Picture(PictureName(arrow.picture),
+                          " id=\"" + std::string(arrow.name) + "\" tabindex=\"0\" role=\"button\" aria-label=\"" +
+                              Escaped(Filled(words.spokenName, {std::to_string(words.spokenLine)})) +
+                              "\" data-column=\"" + std::to_string(arrow.column) + "\" data-row=\"" +
+                              std::to_string(arrow.row) + "\"",
+                          "picture arrow") +
+                  "\n";
+        places += Placed(arrow.name, arrow.place);
+    }
+    markup += "<a id=\"LabelTovin\" href=\"kubrin.html\" target=\"_blank\" rel=\"noopener\">kubrin.html</a>\n";
+    places += Placed("LabelTovin", Geometry::Link);
+
+    std::ofstream(argv[1]) << markup;
+    std::ofstream(argv[2]) << places;
+    return 0;
+}
