@@ -93,14 +93,18 @@ void TForm1::ShowHint()
     Guarded([this] {
         const auto hint = game_.Hint();
         if (!hint) return;
-        ForgetHint();
         for (const WindowLayout::Arrow& arrow : WindowLayout::Arrows) {
             if (BorderMove(arrow.border) != *hint) continue;
             PictureControl* control = ring_[arrow.ring];
             const QString words = QString::fromStdString(TranslateText(arrow.hintName));
+            const QString described = arrow.spokenLine ? words.arg(arrow.spokenLine) : words;
+            // Asked again, as by a held key: the hint shows already, and a
+            // screen reader is not told it thirty times a second.
+            if (control->hasFocus() && control->accessibleDescription() == described) return;
+            ForgetHint();
             // Set before the focus moves, so the focus event carries it; on an
             // arrow that has the focus already, its change is told instead.
-            control->setAccessibleDescription(arrow.spokenLine ? words.arg(arrow.spokenLine) : words);
+            control->setAccessibleDescription(described);
             control->setFocus(Qt::ShortcutFocusReason);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
             // A reader that tells focus changes only by names hears the words too.

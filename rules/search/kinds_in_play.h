@@ -1,11 +1,9 @@
 #pragma once
 
-#include "nearest_run_distances.h"
 #include "each_run_distances.h"
 #include "line_moves.h"
 #include "nearest_run_distances.h"
 #include "placement.h"
-#include "each_run_distances.h"
 
 #include <algorithm>
 #include <array>

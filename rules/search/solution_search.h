@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-struct KindsInPlay;
-
 // Finds short solutions: the moves that take a board to a position the goal
 // check accepts. With one or two kinds a shortest one; with all three a
 // near-shortest one, from a search of bounded work, so that a hint comes

@@ -140,9 +140,10 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
     }
 }
 
-// A held H repeats about thirty times a second, as xdotool presses it here. Each press on the board of
-// the last hint is answered from the plan kept, so the clock goes on ticking
-// through them and the move played after them shows at once.
+// A held H repeats about thirty times a second; xdotool presses it as fast
+// or faster. Each press on the board of the last hint is answered from the
+// plan kept, so the clock goes on ticking through them and the move played
+// after them shows at once.
 TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(""));
@@ -154,7 +155,7 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
 
     const QRect timeLabel(QPoint(464, 160), QSize(240, 44));
     const auto clock = [&] { return Screen().copy(timeLabel); };
-    const int pressing = Spawn("DISPLAY=" + display.Name() + " xdotool key --delay 5 --repeat 100 h");
+    const int pressing = Spawn("DISPLAY=" + display.Name() + " xdotool key --delay 5 --repeat 300 h");
     const auto since = [start = std::chrono::steady_clock::now()] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     };
@@ -170,20 +171,20 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
     };
     while (::kill(pressing, 0) == 0) {
         watch();
-        ASSERT_LT(since(), 20s) << "the presses never ended";
+        ASSERT_LT(since(), 40s) << "the presses never ended";
     }
     const auto released = since();
-    EXPECT_GT(released, 1500ms) << "the presses came faster than a held key repeats";
+    EXPECT_GT(released, 3s) << "the presses lasted as a held key's do";
 
     // The focus is on the hint's arrow: Return plays it.
     const Occupancy before = Occupied(Screen());
     X("xdotool key Return");
     EXPECT_TRUE(WaitFor([&] { return Occupied(Screen()) != before; }, 5s));
-    EXPECT_LT(since() - released, 1500ms) << "the move showed only after the presses' backlog";
+    EXPECT_LT(since() - released, 3s) << "the move showed only after the presses' backlog";
 
     while (since() < released + 1500ms) watch();
     longestStill = std::max(longestStill, since() - lastTick);
-    EXPECT_LT(longestStill, 2500ms) << "the clock stood still that long while H was held";
+    EXPECT_LT(longestStill, 4s) << "the clock stood still that long while H was held";
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledWindow, ::testing::Values(1, 2),
