@@ -5,7 +5,9 @@
 file(STRINGS ${PO_DIR}/LINGUAS languages REGEX "^[^#]")
 set(block "  <languages>\n")
 foreach(language ${languages})
-    execute_process(COMMAND ${MSGFMT} --statistics --output-file=/dev/null ${PO_DIR}/${language}.po
+    # The counts are read in msgfmt's English, whatever the builder's locale.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=
+                            ${MSGFMT} --statistics --output-file=/dev/null ${PO_DIR}/${language}.po
                     ERROR_VARIABLE statistics COMMAND_ERROR_IS_FATAL ANY)
     set(counts)
     foreach(kind translated fuzzy untranslated)
