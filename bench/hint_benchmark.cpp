@@ -1,10 +1,17 @@
-// Hints followed from fresh deals: how many moves they take, beside the
-// median fewest moves of every level, and what one hint costs to find.
-//   kubrin_hint_benchmark [deals per level, default 1000]
+// Hints followed from deals whose fewest moves are known, and what a hint
+// costs to find: the first of a deal, the same asked again, and the page
+// faults of the first hints.
+//   kubrin_hint_benchmark [deals per level to time, default 1000]
+#include "board_text.h"
+#include "fewest_moves.h"
 #include "game.h"
+#include "hints.h"
 #include "level_table.h"
+#include "lined_up.h"
 #include "quiet_view.h"
-#include "solution_search.h"
+#include "search/solution_search.h"
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +22,8 @@
 
 namespace {
 
-// The medians of the fewest moves, measured outside the game by an exact solver.
-constexpr int MedianFewest[LastLevel] = {3, 4, 6, 6, 7, 7, 8, 9, 10, 10, 9, 11};
+// The levels of one or two kinds, whose hints are shortest.
+constexpr int LastShortest = 7;
 
 // Processor time of this thread: on a machine shared with others the wall
 // clock measures them as much as the hint. WebAssembly has no such clock,
@@ -28,10 +35,87 @@ double ThreadMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 double Percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(share * values.size()))];
+}
+
+Goal GoalOf(int level)
+{
+    const LevelSettings& settings = SettingsOf(level);
+    return {settings.triangles, settings.rectangles, settings.circles, settings.restriction};
+}
+
+bool Reached(const Board& board, const Goal& goal)
+{
+    const LinedUp found = FindLinedUp(board, goal.restriction);
+    return (found.triangles || !goal.triangles) && (found.rectangles || !goal.rectangles) &&
+           (found.circles || !goal.circles);
+}
+
+// The moves taken by following hints from the board to the goal; 0 when
+// they never get there.
+int Followed(Hints& hints, Board board, const Goal& goal)
+{
+    hints.Forget();
+    constexpr int mostMoves = 100;
+    for (int moves = 1; moves <= mostMoves; ++moves) {
+        const auto hint = hints.Next(board, goal);
+        if (!hint) return 0;
+        hint->ApplyTo(board);
+        if (Reached(board, goal)) return moves;
+    }
+    return 0;
+}
+
+struct Timing {
+    double median, percentile99, slowest, again, withTables;
+    long faults;
+    double meanMoves;  // by hints followed from the deals
+};
+
+// First hints of fresh deals as the game deals them, after the level's
+// first, which builds its tables.
+Timing TimeFirstHints(int level, int deals)
+{
+    QuietView view;
+    std::uint32_t seed = 0;
+    Game game(view, [&] { return seed; });
+    std::vector<double> first, again;
+    Timing timing{};
+    Hints followed;
+    for (int deal = 0; deal <= deals; ++deal) {
+        seed = 7919u * level + deal;
+        game.levelwahlChange(std::to_string(level));
+        game.StartClick();
+        const long faults = MinorFaults();
+        const double before = ThreadMilliseconds();
+        game.Hint();
+        const double between = ThreadMilliseconds();
+        game.Hint();
+        const double after = ThreadMilliseconds();
+        if (deal == 0) {
+            timing.withTables = between - before;
+            continue;
+        }
+        timing.faults += MinorFaults() - faults;
+        first.push_back(between - before);
+        again.push_back(after - between);
+        if (level <= LastShortest) timing.meanMoves += double(Followed(followed, game.GameBoard(), GoalOf(level))) / deals;
+    }
+    timing.median = Percentile(first, 0.5);
+    timing.percentile99 = Percentile(first, 0.99);
+    timing.slowest = Percentile(first, 1.0);
+    timing.again = Percentile(again, 0.5);
+    return timing;
 }
 
 } // namespace
@@ -39,52 +123,47 @@ double Percentile(std::vector<double> values, double share)
 int main(int argc, char** argv)
 {
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
-    constexpr int mostMoves = 100;
-    std::printf("| level | median fewest | mean moves by hints | mean / median | most moves by hints | "
-                "first hint, median | first hint, 99th percentile | "
-                "first hint, slowest | first hint of the level, tables built |\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
-    // Apart from the game's own, for the size of every level's tables.
-    SolutionSearch search;
+    std::printf("| level | deals with known fewest | mean of moves by hints / fewest | hints shortest | worst deal "
+                "| first hint, median | 99th percentile | slowest | asked again, median "
+                "| minor faults of %d first hints | first hint of the level, tables built |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n",
+                deals);
     for (int level = FirstLevel; level <= LastLevel; ++level) {
-        const LevelSettings& settings = SettingsOf(level);
-        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
-        QuietView view;
-        std::uint32_t seed = 0;
-        Game game(view, [&] { return seed; });
-        std::vector<double> firstHints;
-        double withTables = 0;
-        long moves = 0;
-        int most = 0;
-        for (int deal = 0; deal < deals; ++deal) {
-            seed = 7919u * level + deal;
-            game.levelwahlChange(std::to_string(level));
-            game.StartClick();
-            if (deal == 0) search.Solve(game.GameBoard(), goal);
-            int taken = 0;
-            while (!game.State().Finished && taken < mostMoves) {
-                const double before = ThreadMilliseconds();
-                const auto hint = game.Hint();
-                // The tables are built at the first hint of a level: apart.
-                if (taken == 0) (deal > 0 ? firstHints.push_back(ThreadMilliseconds() - before)
-                                          : void(withTables = ThreadMilliseconds() - before));
-                if (!hint) break;
-                game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
-                game.feldClick();
-                ++taken;
-            }
-            if (!game.State().Finished) {
-                std::printf("level %d, deal %d: not solved by hints\n", level, deal);
+        const Goal goal = GoalOf(level);
+        Hints hints;
+        double ratios = 0, worst = 0;
+        int shortest = 0, worstMoves = 0, worstFewest = 0;
+        const std::vector<FewestDeal> known = FewestDeals(level);
+        for (const FewestDeal& deal : known) {
+            const int moves = Followed(hints, deal.board, goal);
+            if (moves == 0) {
+                std::printf("level %d: a deal not solved by hints: %s\n", level, BoardToText(deal.board).c_str());
                 return 1;
             }
-            moves += taken;
-            most = std::max(most, taken);
+            const double ratio = double(moves) / deal.fewest;
+            ratios += ratio;
+            shortest += moves == deal.fewest;
+            if (ratio > worst) worst = ratio, worstMoves = moves, worstFewest = deal.fewest;
         }
-        const double mean = double(moves) / deals;
-        std::printf("| %d | %d | %.2f | %.2f | %d | %.2f ms | %.2f ms | %.2f ms | %.1f ms |\n", level,
-                    MedianFewest[level - 1], mean, mean / MedianFewest[level - 1], most,
-                    Percentile(firstHints, 0.5), Percentile(firstHints, 0.99), Percentile(firstHints, 1.0), withTables);
+        const Timing timing = TimeFirstHints(level, deals);
+        if (known.empty())
+            std::printf("| %d | none; moves by hints %.2f, median fewest %d | | | ", level, timing.meanMoves,
+                        MedianFewest[level - 1]);
+        else
+            std::printf("| %d | %zu | %.3f | %.0f %% | %d / %d (%.2f) | ", level, known.size(), ratios / known.size(),
+                        100.0 * shortest / known.size(), worstMoves, worstFewest, worst);
+        std::printf("%.2f ms | %.2f ms | %.2f ms | %.4f ms | %ld | %.1f ms |\n", timing.median, timing.percentile99,
+                    timing.slowest, timing.again, timing.faults, timing.withTables);
         std::fflush(stdout);
+    }
+    // A search apart from the game's, for the size of every level's tables.
+    SolutionSearch search;
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        QuietView view;
+        Game game(view, [] { return 1u; });
+        game.levelwahlChange(std::to_string(level));
+        game.StartClick();
+        search.Solve(game.GameBoard(), GoalOf(level));
     }
     std::printf("\nThe tables of every level: %.0f kB\n", search.TableBytes() / 1e3);
 }

@@ -76,7 +76,8 @@ void RulesMove(benchmark::State& state)
     game.StartClick();
     for (auto _ : state) {
         benchmark::DoNotOptimize(game.feldSelectCell({0, 2}));
-        benchmark::DoNotOptimize(game.GameBoard());
+        // The board is written through the rules: keep that write.
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(RulesMove);

@@ -62,8 +62,9 @@ sort -n -k1,1 -k2,2 "$moves" | awk '
         printf "move at 1x: %d us, at 2x: %d us (medians); 2x / 1x: %.2f x\n", m1, m2, m2 / m1 }'
 rm -f "$moves"
 echo
-echo "== Hints followed from 1,000 seeded deals of every level; the time of a level's first hint"
-echo "   (processor time of the thread; later hints of a followed plan cost nothing)"
+echo "== Hints followed from the deals of known fewest moves (tests/support/fewest-moves.tsv), and the first"
+echo "   hint of 1,000 seeded deals of every level: processor time of the thread, the same asked again,"
+echo "   and the minor page faults of those first hints"
 build/bench/kubrin_hint_benchmark 1000
 echo
 echo "== Idle: a level in play with its clock running, ${idle_seconds} s"

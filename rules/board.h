@@ -10,6 +10,12 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// The cell steps times step away from from, along a straight line.
+constexpr Cell Along(Cell from, Cell step, int steps)
+{
+    return {from.column + steps * step.column, from.row + steps * step.row};
+}
+
 // 5 by 5 cells, addressed (column, row) from the top left.
 class Board {
 public:

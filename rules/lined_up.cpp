@@ -69,9 +69,7 @@ PieceKind FilledWith(const Board& board, const Window& window)
 {
     const PieceKind kind = board.At(window.from);
     for (int i = 1; i < window.length; ++i) {
-        const Cell cell{window.from.column + i * window.step.column,
-                        window.from.row + i * window.step.row};
-        if (board.At(cell) != kind) return PieceKind::Empty;
+        if (board.At(Along(window.from, window.step, i)) != kind) return PieceKind::Empty;
     }
     return kind;
 }
@@ -105,7 +103,7 @@ std::vector<std::vector<Cell>> GoalRuns(PieceKind kind, Restriction restriction)
         if (!Counts(window.direction, restriction) || window.length != LengthFor(kind)) continue;
         std::vector<Cell>& run = runs.emplace_back();
         for (int i = 0; i < window.length; ++i)
-            run.push_back({window.from.column + i * window.step.column, window.from.row + i * window.step.row});
+            run.push_back(Along(window.from, window.step, i));
     }
     return runs;
 }

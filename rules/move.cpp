@@ -29,8 +29,7 @@ std::optional<Move> FindBorderMove(int column, int row)
 
 Move::Move(Cell from, Cell step)
 {
-    for (int i = 0; i < Board::Size; ++i)
-        line_[i] = {from.column + i * step.column, from.row + i * step.row};
+    for (int i = 0; i < Board::Size; ++i) line_[i] = Along(from, step, i);
 }
 
 Move Move::ShiftColumnUp(int column)

@@ -4,10 +4,11 @@
 #                      (clang, libFuzzer); the whole suite built with
 #                      AddressSanitizer and UndefinedBehaviorSanitizer; the
 #                      whole suite of the ordinary build, which is also the one
-#                      scripts/play.sh starts; the Debian package's checks; the
-#                      set-up on fresh Debian 12 and 13 roots; and, in the
-#                      root of the release this machine is not, the ordinary
-#                      suite and the package's checks once more
+#                      scripts/play.sh starts; the web page's tests; the
+#                      Debian package's checks; the set-up on fresh Debian 12
+#                      and 13 roots; and, in the root of the release this
+#                      machine is not, the ordinary suite and the package's
+#                      checks once more
 #   test.sh quick      the tests that need no display, root or package (the
 #                      rules, platform, texts and offscreen window tests)
 #   test.sh ordinary   the ordinary build's suite and the package's checks
@@ -85,7 +86,9 @@ if [[ $mode == all ]]; then
   part "the sanitized build's suite" sanitized
 fi
 part "the ordinary build's suite" ctest --test-dir build -j"$jobs" --output-on-failure
-[[ $mode == all ]] && part "the web page, on this machine only: emscripten, node, headless Chromium" bash tests/web/web_test.sh
+if [[ $mode == all ]]; then
+  part "the web page: the rules under node, the page in headless Chromium" bash tests/web/web_test.sh
+fi
 
 # The package is built as the user, then checked as a distribution would.
 part "the packages, built and checked by lintian (scripts/package.sh)" bash scripts/package.sh

@@ -7,10 +7,14 @@
 #include "translate_text.h"
 #include "window_layout.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -83,7 +87,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 
 // The hint shows as the keyboard focus on the arrow of its move, which Return
 // then plays; a screen reader hears the focus land with the hint's words as
-// the arrow's description.
+// the arrow's description, and where Qt can ask for it, the words announced.
 void TForm1::ShowHint()
 {
     Guarded([this] {
@@ -98,6 +102,11 @@ void TForm1::ShowHint()
             // arrow that has the focus already, its change is told instead.
             control->setAccessibleDescription(arrow.spokenLine ? words.arg(arrow.spokenLine) : words);
             control->setFocus(Qt::ShortcutFocusReason);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // A reader that tells focus changes only by names hears the words too.
+            QAccessibleAnnouncementEvent announcement(control, control->accessibleDescription());
+            QAccessible::updateAccessibility(&announcement);
+#endif
         }
     });
 }

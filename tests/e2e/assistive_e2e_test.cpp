@@ -8,6 +8,7 @@
 #include "move.h"
 
 #include <QImage>
+#include <QtGlobal>
 #include <QKeySequence>
 #include <gtest/gtest.h>
 
@@ -366,6 +367,21 @@ protected:
         EXPECT_GE(focusedOnHints(told), 1) << told;
     }
 };
+
+// Where Qt asks for announcements, a hint's words are announced as well.
+TEST_F(HintedWindow, HintIsAnnouncedInItsWordsWhereQtCanAnnounce)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const fs::path heard = scratch / "heard";
+    const int listener = Listen(heard);
+    Keys("space h");
+    const std::string announcement = "object:announcement\tHint: rotate ";
+    EXPECT_TRUE(WaitFor([&] { return Heard(heard).find(announcement) != std::string::npos; }, 10s)) << Heard(heard);
+    ::kill(listener, SIGTERM);
+#else
+    GTEST_SKIP() << "Qt " << QT_VERSION_STR << " asks for no announcements";
+#endif
+}
 
 TEST_F(HintedWindow, LevelOneWonByHAndReturn) { WinByHints(1, "space h", 12); }
 

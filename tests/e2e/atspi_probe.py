@@ -4,7 +4,8 @@
   atspi_probe.py press PID NAME    invokes the press action of the push button named NAME
   atspi_probe.py listen PID SECS   for SECS seconds, the name, description, showing and focus
                                    changes the program announces: event type, tab, the object's
-                                   name, tab, role, and a tab and the description if it has one
+                                   name, tab, role, and a tab and the description if it has one;
+                                   and the words it asks to have announced: event type, tab, words
 
 Debian's own python3-pyatspi; every call is bounded by the caller.
 """
@@ -72,13 +73,16 @@ def listen(pid, seconds):
 
     def heard(event):
         source = event.source
-        if source is not None and source.get_process_id() == pid:
+        if source is not None and source.get_process_id() == pid and event.type == "object:announcement":
+            print("%s\t%s" % (event.type, event.any_data), flush=True)
+        elif source is not None and source.get_process_id() == pid:
             described = "\t" + source.description if source.description else ""
             print("%s\t%s\t%s%s" % (event.type, source.name, role(source), described), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description",
-                                           "object:state-changed:showing", "object:state-changed:focused")
+                                           "object:state-changed:showing", "object:state-changed:focused",
+                                           "object:announcement")
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)
     pyatspi.Registry.start()

@@ -140,6 +140,52 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
     }
 }
 
+// A held H repeats about thirty times a second, as xdotool presses it here. Each press on the board of
+// the last hint is answered from the plan kept, so the clock goes on ticking
+// through them and the move played after them shows at once.
+TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(""));
+    X("xdotool windowfocus --sync " + window);
+    // From Start into the level box for level 12, its first hint the dearest, and back to start it.
+    X("xdotool key --delay 60 shift+Tab ctrl+a 1 2 Tab space");
+    const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 13; });
+    ASSERT_EQ(Count(Occupied(started)), 13) << "level 12 deals thirteen pieces";
+
+    const QRect timeLabel(QPoint(464, 160), QSize(240, 44));
+    const auto clock = [&] { return Screen().copy(timeLabel); };
+    const int pressing = Spawn("DISPLAY=" + display.Name() + " xdotool key --delay 5 --repeat 100 h");
+    const auto since = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    QImage shown = clock();
+    // A tick a second, seen through screenshots that take a while each.
+    auto lastTick = since(), longestStill = 0ms;
+    const auto watch = [&] {
+        const QImage now = clock();
+        if (now == shown) return;
+        longestStill = std::max(longestStill, since() - lastTick);
+        lastTick = since();
+        shown = now;
+    };
+    while (::kill(pressing, 0) == 0) {
+        watch();
+        ASSERT_LT(since(), 20s) << "the presses never ended";
+    }
+    const auto released = since();
+    EXPECT_GT(released, 1500ms) << "the presses came faster than a held key repeats";
+
+    // The focus is on the hint's arrow: Return plays it.
+    const Occupancy before = Occupied(Screen());
+    X("xdotool key Return");
+    EXPECT_TRUE(WaitFor([&] { return Occupied(Screen()) != before; }, 5s));
+    EXPECT_LT(since() - released, 1500ms) << "the move showed only after the presses' backlog";
+
+    while (since() < released + 1500ms) watch();
+    longestStill = std::max(longestStill, since() - lastTick);
+    EXPECT_LT(longestStill, 2500ms) << "the clock stood still that long while H was held";
+}
+
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledWindow, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "At" + std::to_string(info.param) + "x"; });
 

@@ -7,7 +7,8 @@
 # reprotest and the sandboxes of the tests need. Every mount dies with the
 # namespace, so nothing is left mounted when a check is killed. Needs root.
 
-roots_cache=/var/cache/kubrin-ci
+# KUBRIN_CI_CACHE: another folder, to time a run that starts with none.
+roots_cache=${KUBRIN_CI_CACHE:-/var/cache/kubrin-ci}
 
 # host_release: the code name of the machine's own release (bookworm, trixie).
 host_release() { (source /etc/os-release && echo "$VERSION_CODENAME"); }

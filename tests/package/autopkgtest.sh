@@ -13,4 +13,7 @@ purge() {
   fi
 }
 trap purge EXIT
+# The null runner installs on this machine: one run at a time.
+exec {lock}>/var/lock/kubrin-autopkgtest
+flock "$lock"
 autopkgtest "$deb" "$dsc" -- null

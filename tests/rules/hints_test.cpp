@@ -1,19 +1,19 @@
 #include "board_text.h"
+#include "fewest_moves.h"
 #include "game.h"
+#include "hints.h"
 #include "lined_up.h"
 #include "move.h"
 #include "quiet_view.h"
-#include "solution_search.h"
+#include "search/solution_search.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <random>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -36,35 +36,6 @@ bool Solved(const Board& board, const LevelSettings& level)
     const LinedUp found = FindLinedUp(board, level.restriction);
     return (found.triangles || !level.triangles) && (found.rectangles || !level.rectangles) &&
            (found.circles || !level.circles);
-}
-
-// Two bits a cell: the whole board in one number, for the plain search.
-std::uint64_t Key(const Board& board)
-{
-    std::uint64_t key = 0;
-    for (int column = 0; column < Board::Size; ++column)
-        for (int row = 0; row < Board::Size; ++row) key = key << 2 | std::uint64_t(board.At({column, row}));
-    return key;
-}
-
-// The fewest moves by a plain breadth-first search over whole boards; at
-// least one, as the goal is checked after a move.
-int FewestMoves(const Board& dealt, const LevelSettings& level)
-{
-    std::unordered_map<std::uint64_t, int> seen{{Key(dealt), 0}};
-    std::deque<Board> open{dealt};
-    while (!open.empty()) {
-        const Board board = open.front();
-        open.pop_front();
-        const int moves = seen[Key(board)];
-        if (moves > 0 && Solved(board, level)) return moves;
-        for (const Move& move : AllMoves()) {
-            Board next = board;
-            move.ApplyTo(next);
-            if (seen.emplace(Key(next), moves + 1).second) open.push_back(next);
-        }
-    }
-    return -1;
 }
 
 struct Followed {
@@ -110,25 +81,12 @@ struct HintsOfLevel : ::testing::TestWithParam<int> {
 TEST_P(HintsOfLevel, FollowedFromDealsTheyReachTheGoalWithoutGoingRound)
 {
     const int level = GetParam();
-    const LevelSettings& settings = SettingsOf(level);
-    const bool shortest = !(settings.triangles && settings.rectangles && settings.circles);
-    // A plain search is cheap up to five moves, so the shortest are checked
-    // against it on the first deals whose hints take that few.
-    constexpr int plainlySearched = 5, toCompare = 3;
-    int followedDeals = 0, compared = 0;
-    for (int deal = 0; deal < 600 && (followedDeals < 4 || (shortest && compared < toCompare)); ++deal) {
+    for (int deal = 0; deal < 4; ++deal) {
         Start(1000u * level + deal);
         const Board dealt = game.GameBoard();
         const Followed followed = FollowHints(game, view);
-        ++followedDeals;
         EXPECT_TRUE(followed.completed) << "level " << level << ", deal\n" << BoardToText(dealt);
         EXPECT_FALSE(followed.repeated) << "level " << level << ", deal\n" << BoardToText(dealt);
-        if (!shortest || followed.hints > plainlySearched || compared == toCompare) continue;
-        EXPECT_EQ(followed.hints, FewestMoves(dealt, settings)) << "level " << level << ", deal\n" << BoardToText(dealt);
-        ++compared;
-    }
-    if (shortest) {
-        EXPECT_EQ(compared, toCompare) << "too few deals short enough to search plainly";
     }
 }
 
@@ -151,27 +109,77 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HintsOfLevel, ::testing::Range(FirstLevel, LastLevel + 1));
 
-// With all three kinds the plans are near-shortest: on average at most a
-// quarter above the median of the fewest moves, measured outside the game.
-TEST(Hints, WithAllThreeKindsFollowedHintsTakeAtMostAQuarterAboveTheFewest)
+// Deals of the levels with one or two kinds, with their fewest moves as a
+// plain breadth-first search over whole boards found them.
+struct KnownFewest {
+    int level;
+    std::array<std::string, Board::Size> rows;
+    int fewest;
+};
+
+const KnownFewest knownFewest[] = {
+    {1, {"D....", ".....", "D..D.", "....D", "....."}, 4},
+    {1, {"..D..", "....D", ".....", ".....", "D..D."}, 5},
+    {2, {".....", "..R..", "..R..", ".R...", "..R.."}, 5},
+    {2, {"..R..", ".....", "RR...", "R....", "....."}, 5},
+    {3, {"O....", "..O..", "..O..", ".....", "O...O"}, 4},
+    {3, {"O....", ".O...", "....O", ".O...", "O...."}, 5},
+    {4, {".R...", ".D..R", ".RD..", "D....", "R..D."}, 5},
+    {4, {"..D..", "R..R.", "D.R..", "D..R.", "...D."}, 5},
+    {5, {".D...", ".R.RR", "D.D..", "....R", ".D..."}, 5},
+    {5, {"R....", "..R..", ".DR..", ".R.D.", ".DD.."}, 5},
+    {6, {"R....", "...D.", ".D..D", "..DR.", ".R..R"}, 5},
+    {6, {".D...", ".R.R.", "..RR.", "...DD", "...D."}, 5},
+    {7, {"DD.DO", ".D...", "..O..", "...O.", "O.O.."}, 5},
+    {7, {".....", "DOD..", "OD.DO", ".O...", "O...."}, 4},
+};
+
+// With one or two kinds the plans are shortest.
+TEST(Hints, WithOneOrTwoKindsFollowedHintsTakeTheFewestMoves)
 {
-    const std::pair<int, int> medianFewest[] = {{8, 9}, {9, 10}, {10, 10}, {11, 9}, {12, 11}};
-    constexpr int deals = 12;
-    for (const auto& [level, median] : medianFewest) {
-        RecordingView view;
-        std::uint32_t seed = 0;
-        Game game{view, [&] { return seed; }};
-        int hints = 0;
-        for (int deal = 0; deal < deals; ++deal) {
-            seed = 500u * level + deal;
-            game.levelwahlChange(std::to_string(level));
-            game.StartClick();
-            const Followed followed = FollowHints(game, view);
-            ASSERT_TRUE(followed.completed) << "level " << level << ", deal " << deal;
-            hints += followed.hints;
+    for (const KnownFewest& known : knownFewest) {
+        const LevelSettings& settings = SettingsOf(known.level);
+        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
+        Hints hints;
+        Board board = BoardFromText(known.rows);
+        int moves = 0;
+        while (moves == 0 || (!Solved(board, settings) && moves < MostHints)) {
+            const auto hint = hints.Next(board, goal);
+            ASSERT_TRUE(hint) << "level " << known.level << ", deal\n" << BoardToText(BoardFromText(known.rows));
+            hint->ApplyTo(board);
+            ++moves;
         }
-        EXPECT_LE(double(hints) / deals, 1.25 * median) << "level " << level;
+        EXPECT_EQ(moves, known.fewest) << "level " << known.level << ", deal\n" << BoardToText(BoardFromText(known.rows));
     }
+}
+
+// With all three kinds the plans are near-shortest, measured on deals whose
+// fewest moves were found outside the game: none half as long again, and
+// few longer at all.
+TEST(Hints, WithAllThreeKindsFollowedHintsStayNearTheFewest)
+{
+    constexpr std::size_t deals = 2;
+    double ratios = 0;
+    for (int level = 8; level <= LastLevel; ++level) {
+        const LevelSettings& settings = SettingsOf(level);
+        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
+        const std::vector<FewestDeal> known = FewestDeals(level);
+        ASSERT_GE(known.size(), deals);
+        Hints hints;
+        for (std::size_t deal = 0; deal < deals; ++deal) {
+            Board board = known[deal].board;
+            int moves = 0;
+            while (!Solved(board, settings) && moves < MostHints) {
+                const auto hint = hints.Next(board, goal);
+                ASSERT_TRUE(hint) << "level " << level << ", deal\n" << BoardToText(known[deal].board);
+                hint->ApplyTo(board);
+                ++moves;
+            }
+            EXPECT_LE(moves, 1.5 * known[deal].fewest) << "level " << level << ", deal\n" << BoardToText(known[deal].board);
+            ratios += double(moves) / known[deal].fewest;
+        }
+    }
+    EXPECT_LE(ratios / (deals * (LastLevel - 8 + 1)), 1.12);
 }
 
 TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
@@ -189,6 +197,35 @@ TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
     }
     EXPECT_GT(search.TableBytes(), 0u);
     EXPECT_LE(search.TableBytes(), 8u << 20);
+}
+
+// Asked again on the same board, the hint is the kept plan's move, and the
+// plan goes on once it is played: the whole way is as long as hints followed
+// without asking twice.
+TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
+{
+    for (int level : {6, 12}) {
+        RecordingView view, onceView;
+        Game game{view, [] { return 9u; }}, once{onceView, [] { return 9u; }};
+        for (Game* each : {&game, &once}) {
+            each->levelwahlChange(std::to_string(level));
+            each->StartClick();
+        }
+        const int followedOnce = FollowHints(once, onceView).hints;
+        int hints = 0;
+        while (!game.State().Finished && hints < MostHints) {
+            const Board before = game.GameBoard();
+            const auto hint = game.Hint();
+            ASSERT_TRUE(hint) << "level " << level;
+            EXPECT_EQ(game.Hint(), hint) << "level " << level << ", asked again after " << hints << " moves";
+            EXPECT_EQ(game.GameBoard(), before);
+            game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
+            game.feldClick();
+            ++hints;
+        }
+        EXPECT_TRUE(game.State().Finished) << "level " << level;
+        EXPECT_EQ(hints, followedOnce) << "level " << level;
+    }
 }
 
 TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)

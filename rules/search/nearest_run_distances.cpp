@@ -1,10 +1,10 @@
-#include "kind_distances.h"
+#include "nearest_run_distances.h"
 
 #include "line_moves.h"
 
 #include <deque>
 
-KindDistances::KindDistances(const std::vector<std::vector<Cell>>& runs)
+NearestRunDistances::NearestRunDistances(const std::vector<std::vector<Cell>>& runs)
 {
     constexpr std::uint8_t unknown = 0xFF;
     distance_.assign(PlacementCount(int(runs.front().size())), unknown);

@@ -9,13 +9,12 @@
 // The fewest moves that take one kind from each of its placements to one of
 // the goals, as if no other kind were on the board: exact for that kind
 // alone, and so never more than a whole position needs.
-class KindDistances {
+class NearestRunDistances {
 public:
     // To the nearest of the runs, which are all as long as the kind has
     // pieces: those of GoalRuns, or one of them.
-    explicit KindDistances(const std::vector<std::vector<Cell>>& runs);
+    explicit NearestRunDistances(const std::vector<std::vector<Cell>>& runs);
 
-    int Of(Placement placement) const { return distance_[PlacementIndex(placement)]; }
     int OfIndex(int index) const { return distance_[index]; }
     // Which of the runs, one bit each in their order, are that near.
     std::uint32_t NearestOfIndex(int index) const { return nearest_[index]; }

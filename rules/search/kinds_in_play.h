@@ -1,9 +1,11 @@
 #pragma once
 
-#include "kind_distances.h"
+#include "nearest_run_distances.h"
+#include "each_run_distances.h"
 #include "line_moves.h"
+#include "nearest_run_distances.h"
 #include "placement.h"
-#include "run_distances.h"
+#include "each_run_distances.h"
 
 #include <algorithm>
 #include <array>
@@ -22,32 +24,32 @@ using Indexes = std::array<int, 3>;
 struct KindsInPlay {
     int count = 0;
     Placements at{};
-    std::array<const KindDistances*, 3> nearestTables{};  // to the nearest of the kind's runs
-    std::array<const RunDistances*, 3> runTables{};        // with three kinds, to each run
-    std::array<std::vector<Placement>, 3> cells;           // with three kinds, of each run
+    std::array<const NearestRunDistances*, 3> nearestRun{};  // to the nearest of the kind's runs
+    std::array<const EachRunDistances*, 3> eachRun{};        // to each run, for three kinds
 
     struct Estimate {
-        int largest;  // no solution is shorter
-        int score;    // for ranking positions, nearer the real distance
+        int lowerBound;  // no solution is shorter
+        int score;       // for ranking positions, nearer the real distance
     };
     // Inline, as the exact search asks it for every position it meets.
     Estimate Of(const Indexes& indexes) const
     {
-        int largest = 0, sum = 0;
+        int lowerBound = 0, sum = 0;
         std::array<int, 3> nearest{};
         for (int kind = 0; kind < count; ++kind) {
-            nearest[kind] = nearestTables[kind]->OfIndex(indexes[kind]);
-            largest = std::max(largest, nearest[kind]);
+            nearest[kind] = nearestRun[kind]->OfIndex(indexes[kind]);
+            lowerBound = std::max(lowerBound, nearest[kind]);
             sum += nearest[kind];
         }
         // Kinds far from their runs weigh most; the largest breaks ties among
         // equal sums toward the position no one kind holds back.
-        const Estimate lowest{largest, sum + largest};
+        const Estimate lowest{lowerBound, sum + lowerBound};
         if (count < 3) return lowest;
         return OfThree(indexes, nearest, lowest);
     }
 
 private:
+    const std::vector<Placement>& RunsOf(int kind) const { return eachRun[kind]->Runs(); }
     Estimate OfThree(const Indexes& indexes, const std::array<int, 3>& nearest, Estimate lowest) const;
     bool AnyDisjoint(const std::array<std::uint32_t, 3>& runs) const;
     Estimate BestAssignment(const Indexes& indexes, const std::array<int, 3>& nearest) const;

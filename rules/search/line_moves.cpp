@@ -1,6 +1,7 @@
 #include "line_moves.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -19,6 +20,20 @@ std::vector<LineMove> AllLineMoves()
     return moves;
 }
 
+FollowTable AllFollows()
+{
+    const std::vector<LineMove>& moves = LineMoves();
+    assert(moves.size() == MoveCount);
+    FollowTable follows{};
+    for (int next = 0; next < MoveCount; ++next) follows[0][next] = true;
+    for (int last = 0; last < MoveCount; ++last)
+        for (int next = 0; next < MoveCount; ++next) {
+            const bool commute = (moves[last].turn.Line() & moves[next].turn.Line()) == 0;
+            follows[last + 1][next] = moves[last].opposite != next && (!commute || last < next);
+        }
+    return follows;
+}
+
 } // namespace
 
 const std::vector<LineMove>& LineMoves()
@@ -27,11 +42,8 @@ const std::vector<LineMove>& LineMoves()
     return moves;
 }
 
-bool MayFollow(int previous, int next)
+const FollowTable& Follows()
 {
-    if (previous < 0) return true;
-    const LineMove& before = LineMoves()[previous];
-    if (before.opposite == next) return false;
-    const bool commute = (before.turn.Line() & LineMoves()[next].turn.Line()) == 0;
-    return !commute || previous < next;
+    static const FollowTable follows = AllFollows();
+    return follows;
 }
