@@ -23,6 +23,7 @@ package=(
 test=(
   "${package[@]}"
   clang libclang-rt-dev libxcb1-dev pkg-config
+  ccache  # the test builds' compiler cache, kept from run to run
   libgtest-dev libbenchmark-dev
   qt6-svg-dev qt6-wayland
   locales-all  # a real locale, under which glibc honours LANGUAGE

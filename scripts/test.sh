@@ -30,6 +30,9 @@ for argument; do
   esac
 done
 jobs=$(nproc)
+# The compiler cache (scripts/build.sh) serves any folder the tree is in;
+# the test builds' debug information may then name the folder that filled it.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
 if [[ $mode == quick ]]; then
   bash scripts/build.sh test
@@ -68,7 +71,9 @@ root_part() {  # root_part <what> <command...>: the same, as root
 configured() {  # configured <folder> <options...>: configures, then builds it
   local folder=$1
   shift
-  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "$@" >/dev/null && cmake --build "$folder"
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "${launcher[@]}" "$@" >/dev/null && cmake --build "$folder"
 }
 fuzzed() {
   configured build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

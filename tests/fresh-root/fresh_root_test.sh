@@ -52,13 +52,17 @@ check "the project configures" as_nobody bash -c \
 
 if [[ $suite == --suite && $failures -eq 0 ]]; then
   # A contributor's account: its own files, and sudo for the package checks.
-  in_root "$root" bash -c 'apt-get install -y -q --no-install-recommends sudo >/dev/null &&
+  # Its compiler cache is kept with the roots' cache, from run to run.
+  compilers=/var/cache/kubrin-ci/ccache-$release
+  in_root "$root" bash -c "apt-get install -y -q --no-install-recommends sudo >/dev/null &&
     useradd --create-home --shell /bin/bash player &&
-    echo "player ALL=(ALL) NOPASSWD: ALL" > /etc/sudoers.d/player && chown -R player: /src/kubrin'
+    echo 'player ALL=(ALL) NOPASSWD: ALL' > /etc/sudoers.d/player && chown -R player: /src/kubrin &&
+    mkdir -p $compilers && chown -R player: $compilers"
   started=$SECONDS
   check "scripts/test.sh ordinary in the $release root, as a user with sudo" \
     in_root "$root" setpriv --reuid=player --regid=player --init-groups \
-      env HOME=/home/player USER=player LOGNAME=player ${CI:+CI=$CI} bash /src/kubrin/scripts/test.sh ordinary
+      env HOME=/home/player USER=player LOGNAME=player CCACHE_DIR="$compilers" ${CI:+CI=$CI} \
+      bash /src/kubrin/scripts/test.sh ordinary
   echo "the $release root's suite took $((SECONDS - started)) s"
 fi
 
