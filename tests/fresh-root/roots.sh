@@ -29,6 +29,8 @@ unpack_root() {
     tar -C "$root" -xf "$base"
   fi
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # sudo looks the machine's name up.
+  echo "127.0.1.1 $(hostname)" >> "$root/etc/hosts"
   # A root thrown away after the check need not be safe from a power cut.
   echo force-unsafe-io > "$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
   mkdir -p "$roots_cache/archives-$release/partial"
@@ -50,6 +52,7 @@ in_root() {
     mount --rbind /dev "$root/dev"
     mount --rbind /sys "$root/sys"
     mount -t tmpfs tmpfs "$root/run"
+    mkdir -m 1777 "$root/run/lock"
     mount --bind "$archives" "$root/var/cache/apt/archives"
     mount --bind "$cache" "$root/var/cache/kubrin-ci"
     cd "$root"
