@@ -21,10 +21,12 @@ private:
         Placements at;
         int parent;
         int move;
-        int score;
+        int score;  // by KindsInPlay::Sifted, then by Of once sifted
     };
 
-    void KeepNearest(std::size_t width);
+    // The nearest by the cheaper estimate, then of those by the whole one.
+    void KeepNearest(const KindsInPlay& kinds, std::size_t width);
+    void KeepLeast(std::size_t width);
     void PathTo(int node);
 
     std::vector<Node> nodes_;

@@ -1,39 +1,44 @@
 #include "kinds_in_play.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
-KindsInPlay::Estimate KindsInPlay::OfThree(const Indexes& indexes, const std::array<int, 3>& nearest,
-                                           Estimate lowest) const
+KindsInPlay::Estimate KindsInPlay::OfThree(const Placements& placements, const Indexes& indexes,
+                                           const std::array<int, 3>& nearest, Estimate lowest, bool assigned) const
 {
+    Estimate estimate = lowest;
+    const Rows nearestFirst = {eachRun[0]->NearestFirst(indexes[0]), eachRun[1]->NearestFirst(indexes[1]),
+                               eachRun[2]->NearestFirst(indexes[2])};
     // Most often the nearest runs leave room for each other, and no
     // assignment can do better.
-    std::array<std::uint32_t, 3> nearestRuns{};
-    for (int kind = 0; kind < count; ++kind) nearestRuns[kind] = nearestRun[kind]->NearestOfIndex(indexes[kind]);
-    if (AnyDisjoint(nearestRuns)) return lowest;
-    return BestAssignment(indexes, nearest);
+    if (assigned && !AnyDisjoint(nearestFirst, nearest)) estimate = BestAssignment(nearestFirst, nearest);
+    WeighJoined(placements, nearest, estimate);
+    return estimate;
 }
 
-bool KindsInPlay::AnyDisjoint(const std::array<std::uint32_t, 3>& runs) const
+bool KindsInPlay::AnyDisjoint(const Rows& nearestFirst, const std::array<int, 3>& nearest) const
 {
-    for (std::uint32_t firsts = runs[0]; firsts; firsts &= firsts - 1)
-        for (std::uint32_t seconds = runs[1]; seconds; seconds &= seconds - 1) {
-            const Placement first = RunsOf(0)[std::countr_zero(firsts)];
-            const Placement second = RunsOf(1)[std::countr_zero(seconds)];
-            if (first & second) continue;
-            for (std::uint32_t thirds = runs[2]; thirds; thirds &= thirds - 1)
-                if (!((first | second) & RunsOf(2)[std::countr_zero(thirds)])) return true;
+    // Each row begins with the runs at the kind's nearest distance.
+    const auto nearestRuns = [&](int kind) {
+        std::size_t runs = 0;
+        while (runs < RunsOf(kind).size() && nearestFirst[kind][runs] >> 8 == nearest[kind]) ++runs;
+        return runs;
+    };
+    const auto run = [&](int kind, std::size_t place) { return RunsOf(kind)[nearestFirst[kind][place] & 0xFF]; };
+    const std::size_t firsts = nearestRuns(0), seconds = nearestRuns(1), thirds = nearestRuns(2);
+    for (std::size_t f = 0; f < firsts; ++f)
+        for (std::size_t s = 0; s < seconds; ++s) {
+            if (run(0, f) & run(1, s)) continue;
+            for (std::size_t t = 0; t < thirds; ++t)
+                if (!((run(0, f) | run(1, s)) & run(2, t))) return true;
         }
     return false;
 }
 
 // Each kind's runs nearest first, so that a branch that cannot beat the
 // best found ends its loop.
-KindsInPlay::Estimate KindsInPlay::BestAssignment(const Indexes& indexes, const std::array<int, 3>& nearest) const
+KindsInPlay::Estimate KindsInPlay::BestAssignment(const Rows& nearestFirst, const std::array<int, 3>& nearest) const
 {
-    const std::array<const std::uint16_t*, 3> nearestFirst = {
-        eachRun[0]->NearestFirst(indexes[0]), eachRun[1]->NearestFirst(indexes[1]), eachRun[2]->NearestFirst(indexes[2])};
     Estimate best{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     const auto beats = [&](int first, int second, int third) {
         const int most = std::max({first, second, third});
@@ -59,4 +64,18 @@ KindsInPlay::Estimate KindsInPlay::BestAssignment(const Indexes& indexes, const 
         }
     }
     return best;
+}
+
+// Two kinds that need more moves together than either alone are in each
+// other's way: the bound rises to theirs, and the ranking counts the moves
+// beyond the farther kind's as it counts each kind's own.
+void KindsInPlay::WeighJoined(const Placements& placements, const std::array<int, 3>& nearest,
+                              Estimate& estimate) const
+{
+    for (std::size_t pair = 0; pair < JoinedPairs.size(); ++pair) {
+        const auto [one, other] = JoinedPairs[pair];
+        const int together = joined[pair]->Of(placements[one] | placements[other]);
+        estimate.lowerBound = std::max(estimate.lowerBound, together);
+        estimate.score += std::max(0, together - std::max(nearest[one], nearest[other]));
+    }
 }

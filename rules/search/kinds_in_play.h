@@ -1,6 +1,7 @@
 #pragma once
 
 #include "each_run_distances.h"
+#include "joined_run_distances.h"
 #include "line_moves.h"
 #include "nearest_run_distances.h"
 #include "placement.h"
@@ -13,25 +14,44 @@
 using Placements = std::array<Placement, 3>;
 using Indexes = std::array<int, 3>;
 
+inline Indexes IndexesOf(const Placements& placements, int count)
+{
+    Indexes indexes{};
+    for (int kind = 0; kind < count; ++kind) indexes[kind] = PlacementIndex(placements[kind]);
+    return indexes;
+}
+
 // The kinds in play, each with its placement and its distance tables. With
 // one or two kinds, one table a kind, to the nearest of its runs, is enough
 // for a quick exact search. All three kinds compete for the few runs that
 // leave room for the others, so then each kind also has a table to each of
 // its runs, and a position is judged by the assignment of a run to each
-// kind, no two sharing a cell, that suits it best.
+// kind, no two sharing a cell, that suits it best, and by how far each two
+// kinds together are from runs that leave room for the third.
 struct KindsInPlay {
     int count = 0;
     Placements at{};
     std::array<const NearestRunDistances*, 3> nearestRun{};  // to the nearest of the kind's runs
     std::array<const EachRunDistances*, 3> eachRun{};        // to each run, for three kinds
+    std::array<const JoinedRunDistances*, 3> joined{};       // of the pairs in JoinedPairs, for three kinds
+    static constexpr std::array<std::array<int, 2>, 3> JoinedPairs{{{0, 1}, {0, 2}, {1, 2}}};
 
     struct Estimate {
         int lowerBound;  // no solution is shorter
         int score;       // for ranking positions, nearer the real distance
     };
+    Estimate Of(const Placements& placements) const { return Judged(placements, true); }
+    // Without weighing which runs the kinds take, for a first sifting of
+    // many positions: cheaper, and never above Of.
+    Estimate Sifted(const Placements& placements) const { return Judged(placements, false); }
+
+private:
+    using Rows = std::array<const std::uint16_t*, 3>;  // of each kind's EachRunDistances
+
     // Inline, as the exact search asks it for every position it meets.
-    Estimate Of(const Indexes& indexes) const
+    Estimate Judged(const Placements& placements, bool assigned) const
     {
+        const Indexes indexes = IndexesOf(placements, count);
         int lowerBound = 0, sum = 0;
         std::array<int, 3> nearest{};
         for (int kind = 0; kind < count; ++kind) {
@@ -43,14 +63,15 @@ struct KindsInPlay {
         // equal sums toward the position no one kind holds back.
         const Estimate lowest{lowerBound, sum + lowerBound};
         if (count < 3) return lowest;
-        return OfThree(indexes, nearest, lowest);
+        return OfThree(placements, indexes, nearest, lowest, assigned);
     }
 
-private:
     const std::vector<Placement>& RunsOf(int kind) const { return eachRun[kind]->Runs(); }
-    Estimate OfThree(const Indexes& indexes, const std::array<int, 3>& nearest, Estimate lowest) const;
-    bool AnyDisjoint(const std::array<std::uint32_t, 3>& runs) const;
-    Estimate BestAssignment(const Indexes& indexes, const std::array<int, 3>& nearest) const;
+    Estimate OfThree(const Placements& placements, const Indexes& indexes, const std::array<int, 3>& nearest,
+                     Estimate lowest, bool assigned) const;
+    bool AnyDisjoint(const Rows& nearestFirst, const std::array<int, 3>& nearest) const;
+    Estimate BestAssignment(const Rows& nearestFirst, const std::array<int, 3>& nearest) const;
+    void WeighJoined(const Placements& placements, const std::array<int, 3>& nearest, Estimate& estimate) const;
 };
 
 inline Placements Turned(const Placements& placements, int count, const LineMove& move)
@@ -58,11 +79,4 @@ inline Placements Turned(const Placements& placements, int count, const LineMove
     Placements turned{};
     for (int kind = 0; kind < count; ++kind) turned[kind] = move.turn(placements[kind]);
     return turned;
-}
-
-inline Indexes IndexesOf(const Placements& placements, int count)
-{
-    Indexes indexes{};
-    for (int kind = 0; kind < count; ++kind) indexes[kind] = PlacementIndex(placements[kind]);
-    return indexes;
 }

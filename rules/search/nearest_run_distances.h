@@ -16,11 +16,8 @@ public:
     explicit NearestRunDistances(const std::vector<std::vector<Cell>>& runs);
 
     int OfIndex(int index) const { return distance_[index]; }
-    // Which of the runs, one bit each in their order, are that near.
-    std::uint32_t NearestOfIndex(int index) const { return nearest_[index]; }
-    std::size_t Bytes() const { return distance_.size() + nearest_.size() * sizeof(nearest_[0]); }
+    std::size_t Bytes() const { return distance_.size(); }
 
 private:
     std::vector<std::uint8_t> distance_;
-    std::vector<std::uint32_t> nearest_;
 };

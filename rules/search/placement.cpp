@@ -1,34 +1,5 @@
 #include "placement.h"
 
-#include <bit>
-
-namespace {
-
-constexpr int MostPieces = 5;
-
-constexpr auto Binomials()
-{
-    std::array<std::array<int, MostPieces + 1>, CellCount + 1> binomial{};
-    for (int n = 0; n <= CellCount; ++n) {
-        binomial[n][0] = 1;
-        for (int k = 1; k <= MostPieces && k <= n; ++k) binomial[n][k] = binomial[n - 1][k - 1] + binomial[n - 1][k];
-    }
-    return binomial;
-}
-
-constexpr auto Binomial = Binomials();
-
-} // namespace
-
-// One binomial per piece, by its cell and how many pieces lie below it.
-int PlacementIndex(Placement placement)
-{
-    int index = 0;
-    for (int piece = 1; placement; placement &= placement - 1, ++piece)
-        index += Binomial[std::countr_zero(placement)][piece];
-    return index;
-}
-
 Placement PlacementOf(const Board& board, PieceKind kind)
 {
     Placement placement = 0;
@@ -44,8 +15,6 @@ Placement PlacementOfCells(const std::vector<Cell>& cells)
     for (Cell cell : cells) placement |= 1u << CellBit(cell);
     return placement;
 }
-
-int PlacementCount(int pieces) { return Binomial[CellCount][pieces]; }
 
 PlacementMove::PlacementMove(const Move& move)
 {

@@ -4,6 +4,7 @@
 #include "move.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -18,11 +19,38 @@ constexpr int CellBit(Cell cell) { return cell.column * Board::Size + cell.row; 
 Placement PlacementOf(const Board& board, PieceKind kind);
 Placement PlacementOfCells(const std::vector<Cell>& cells);
 
+namespace placement_index {
+
+// Two kinds joined: four and five pieces.
+constexpr int MostPieces = 9;
+
+constexpr auto Binomials()
+{
+    std::array<std::array<int, MostPieces + 1>, CellCount + 1> binomial{};
+    for (int n = 0; n <= CellCount; ++n) {
+        binomial[n][0] = 1;
+        for (int k = 1; k <= MostPieces && k <= n; ++k) binomial[n][k] = binomial[n - 1][k - 1] + binomial[n - 1][k];
+    }
+    return binomial;
+}
+
+inline constexpr auto Binomial = Binomials();
+
+} // namespace placement_index
+
 // Where a placement stands among all placements of as many pieces: the
 // combinatorial number system, so that a table of C(25, k) entries holds
-// one per placement.
-int PlacementIndex(Placement placement);
-int PlacementCount(int pieces);
+// one per placement. One binomial per piece, by its cell and how many
+// pieces lie below it; inline, as a search asks it several times a position.
+inline int PlacementIndex(Placement placement)
+{
+    int index = 0;
+    for (int piece = 1; placement; placement &= placement - 1, ++piece)
+        index += placement_index::Binomial[std::countr_zero(placement)][piece];
+    return index;
+}
+
+inline int PlacementCount(int pieces) { return placement_index::Binomial[CellCount][pieces]; }
 
 // A move acting on placements.
 class PlacementMove {

@@ -16,7 +16,7 @@ public:
     const std::vector<int>& Path() const { return path_; }
 
 private:
-    int LowerBound(const Placements& at) const { return kinds_->Of(IndexesOf(at, kinds_->count)).lowerBound; }
+    int LowerBound(const Placements& at) const { return kinds_->Of(at).lowerBound; }
     bool Deepen(const Placements& at, int lowerBound, int bound, int beforeLast, int last);
 
     const KindsInPlay* kinds_ = nullptr;

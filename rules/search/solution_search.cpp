@@ -4,7 +4,6 @@
 #include "lined_up.h"
 
 #include <array>
-#include <cassert>
 #include <limits>
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 // deep it looks, how many moves from the goal a plan's end is made shortest,
 // and the positions that may take. Chosen by the hint bench, for time
 // against length.
-constexpr std::size_t BeamWidth = 300;
+constexpr std::size_t BeamWidth = 330;
 constexpr int DeepestPlan = 40;
 constexpr int ShortestTail = 6;
 constexpr long TailBudget = 20'000;
@@ -38,14 +37,27 @@ std::vector<Placement> PlacementsOf(const std::vector<std::vector<Cell>>& runs)
     return placements;
 }
 
-template <typename Table>
-const Table& Memoized(std::map<std::vector<Placement>, std::unique_ptr<Table>>& tables,
-                      const std::vector<std::vector<Cell>>& runs)
+template <typename Key, typename Table, typename... Runs>
+const Table& Memoized(std::map<Key, std::unique_ptr<Table>>& tables, const Key& key, const Runs&... runs)
 {
-    std::unique_ptr<Table>& table = tables[PlacementsOf(runs)];
-    if (!table) table = std::make_unique<Table>(runs);
+    std::unique_ptr<Table>& table = tables[key];
+    if (!table) table = std::make_unique<Table>(runs...);
     return *table;
 }
+
+// A level that counts columns only is one that counts rows only on the
+// board turned over its diagonal, which turns each move into another: one
+// set of tables serves both.
+Board Transposed(const Board& board)
+{
+    Board transposed;
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row) transposed.Put({row, column}, board.At({column, row}));
+    return transposed;
+}
+
+// A move's first cell is the border cell that makes it.
+Move Transposed(const Move& move) { return *BorderMove({move.Cells().front().row, move.Cells().front().column}); }
 
 // A plan joined from two searches may pass a position twice, as when the
 // shortest way from a later position begins by undoing the move before it:
@@ -73,6 +85,7 @@ std::size_t SolutionSearch::TableBytes() const
     std::size_t bytes = 0;
     for (const auto& [runs, table] : nearestRunTables_) bytes += table->Bytes();
     for (const auto& [runs, table] : eachRunTables_) bytes += table->Bytes();
+    for (const auto& [runs, table] : joinedRunTables_) bytes += table->Bytes();
     return bytes;
 }
 
@@ -84,28 +97,43 @@ KindsInPlay SolutionSearch::KindsOf(const Board& board, const Goal& goal)
     for (const auto& [needed, kind] : wanted) {
         if (!needed) continue;
         const std::vector<std::vector<Cell>> runs = GoalRuns(kind, goal.restriction);
-        kinds.nearestRun[kinds.count] = &Memoized(nearestRunTables_, runs);
-        kinds.eachRun[kinds.count] = &Memoized(eachRunTables_, runs);
-        // The nearest runs are told by one bit each.
-        assert(runs.size() <= 32);
+        kinds.nearestRun[kinds.count] = &Memoized(nearestRunTables_, PlacementsOf(runs), runs);
         kinds.at[kinds.count++] = PlacementOf(board, kind);
+    }
+    if (kinds.count < 3) return kinds;
+    for (int kind = 0; kind < kinds.count; ++kind) {
+        const std::vector<std::vector<Cell>> runs = GoalRuns(wanted[kind].second, goal.restriction);
+        kinds.eachRun[kind] = &Memoized(eachRunTables_, PlacementsOf(runs), runs);
+    }
+    for (std::size_t pair = 0; pair < KindsInPlay::JoinedPairs.size(); ++pair) {
+        const auto [one, other] = KindsInPlay::JoinedPairs[pair];
+        const JoinedRuns runs = {kinds.eachRun[one]->Runs(), kinds.eachRun[other]->Runs(),
+                                 kinds.eachRun[3 - one - other]->Runs()};
+        kinds.joined[pair] = &Memoized(joinedRunTables_, runs, runs[0], runs[1], runs[2]);
     }
     return kinds;
 }
 
 std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
 {
+    if (goal.restriction == Restriction::OnlyTopToBottom && goal.triangles && goal.rectangles && goal.circles) {
+        Goal rows = goal;
+        rows.restriction = Restriction::OnlyHorizontal;
+        std::vector<Move> moves = Solve(Transposed(board), rows);
+        for (Move& move : moves) move = Transposed(move);
+        return moves;
+    }
     const KindsInPlay kinds = KindsOf(board, goal);
     // A deal may come lined up already, but the goal is checked after a move
     // only: one that keeps every kind in its line, or else the shortest way
     // back from wherever a first move leads.
-    if (kinds.Of(IndexesOf(kinds.at, kinds.count)).lowerBound == 0) {
+    if (kinds.Of(kinds.at).lowerBound == 0) {
         std::vector<Move> shortest;
         for (const LineMove& move : LineMoves()) {
             Board turned = board;
             move.move.ApplyTo(turned);
             std::vector<Move> way{move.move};
-            if (kinds.Of(IndexesOf(Turned(kinds.at, kinds.count, move), kinds.count)).lowerBound > 0) {
+            if (kinds.Of(Turned(kinds.at, kinds.count, move)).lowerBound > 0) {
                 const std::vector<Move> back = Solve(turned, goal);
                 way.insert(way.end(), back.begin(), back.end());
             }

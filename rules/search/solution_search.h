@@ -4,10 +4,12 @@
 #include "board.h"
 #include "each_run_distances.h"
 #include "goal.h"
+#include "joined_run_distances.h"
 #include "move.h"
 #include "nearest_run_distances.h"
 #include "shortest_search.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +38,9 @@ private:
     using Tables = std::map<std::vector<Placement>, std::unique_ptr<Table>>;
     Tables<NearestRunDistances> nearestRunTables_;
     Tables<EachRunDistances> eachRunTables_;
+    // By the runs of the two kinds joined, then of the third.
+    using JoinedRuns = std::array<std::vector<Placement>, 3>;
+    std::map<JoinedRuns, std::unique_ptr<JoinedRunDistances>> joinedRunTables_;
 
     BeamSearch beam_;
     ShortestSearch shortest_;
