@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         }
         const Timing timing = TimeFirstHints(level, deals);
         if (known.empty())
-            std::printf("| %d | none; moves by hints %.2f, median fewest %d | | | ", level, timing.meanMoves,
+            std::printf("| %d | none; moves by hints %.2f, median fewest %d | | | | ", level, timing.meanMoves,
                         MedianFewest[level - 1]);
         else
             std::printf("| %d | %zu | %.3f | %.0f %% | %d / %d (%.2f) | ", level, known.size(), ratios / known.size(),
