@@ -160,12 +160,13 @@ TEST(Hints, WithAllThreeKindsFollowedHintsStayNearTheFewest)
 {
     constexpr std::size_t deals = 2;
     double ratios = 0;
+    Hints hints;  // one for every level, as the game keeps one: the tables are kept too
     for (int level = 8; level <= LastLevel; ++level) {
         const LevelSettings& settings = SettingsOf(level);
         const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
         const std::vector<FewestDeal> known = FewestDeals(level);
         ASSERT_GE(known.size(), deals);
-        Hints hints;
+        hints.Forget();
         for (std::size_t deal = 0; deal < deals; ++deal) {
             Board board = known[deal].board;
             int moves = 0;
