@@ -1,5 +1,6 @@
 // Hints followed from deals whose fewest moves are known, and what a hint
-// costs to find: the first of a deal, the same asked again, and the page
+// costs to find: the first of a deal, the same asked again, the next once
+// its move is played (a search again, from nearer the goal), and the page
 // faults of the first hints.
 //   kubrin_hint_benchmark [deals per level to time, default 1000]
 #include "board_text.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,7 @@ int Followed(Hints& hints, Board board, const Goal& goal)
 }
 
 struct Timing {
-    double median, percentile99, slowest, again, withTables;
+    double median, percentile99, slowest, again, afterMove99, withTables;
     long faults;
     double meanMoves;  // by hints followed from the deals
 };
@@ -89,7 +91,7 @@ Timing TimeFirstHints(int level, int deals)
     QuietView view;
     std::uint32_t seed = 0;
     Game game(view, [&] { return seed; });
-    std::vector<double> first, again;
+    std::vector<double> first, again, afterMove;
     Timing timing{};
     Hints followed;
     for (int deal = 0; deal <= deals; ++deal) {
@@ -98,7 +100,7 @@ Timing TimeFirstHints(int level, int deals)
         game.StartClick();
         const long faults = MinorFaults();
         const double before = ThreadMilliseconds();
-        game.Hint();
+        const std::optional<Move> hint = game.Hint();
         const double between = ThreadMilliseconds();
         game.Hint();
         const double after = ThreadMilliseconds();
@@ -110,11 +112,19 @@ Timing TimeFirstHints(int level, int deals)
         first.push_back(between - before);
         again.push_back(after - between);
         if (level <= LastShortest) timing.meanMoves += double(Followed(followed, game.GameBoard(), GoalOf(level))) / deals;
+        if (!hint) continue;
+        game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
+        game.feldClick();
+        if (game.State().Finished) continue;
+        const double played = ThreadMilliseconds();
+        game.Hint();
+        afterMove.push_back(ThreadMilliseconds() - played);
     }
     timing.median = Percentile(first, 0.5);
     timing.percentile99 = Percentile(first, 0.99);
     timing.slowest = Percentile(first, 1.0);
     timing.again = Percentile(again, 0.5);
+    timing.afterMove99 = Percentile(afterMove, 0.99);
     return timing;
 }
 
@@ -125,8 +135,8 @@ int main(int argc, char** argv)
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     std::printf("| level | deals with known fewest | mean of moves by hints / fewest | hints shortest | worst deal "
                 "| first hint, median | 99th percentile | slowest | asked again, median "
-                "| minor faults of %d first hints | first hint of the level, tables built |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|\n",
+                "| after its move, 99th percentile | minor faults of %d first hints | first hint of the level, tables built |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|\n",
                 deals);
     for (int level = FirstLevel; level <= LastLevel; ++level) {
         const Goal goal = GoalOf(level);
@@ -152,8 +162,9 @@ int main(int argc, char** argv)
         else
             std::printf("| %d | %zu | %.3f | %.0f %% | %d / %d (%.2f) | ", level, known.size(), ratios / known.size(),
                         100.0 * shortest / known.size(), worstMoves, worstFewest, worst);
-        std::printf("%.2f ms | %.2f ms | %.2f ms | %.4f ms | %ld | %.1f ms |\n", timing.median, timing.percentile99,
-                    timing.slowest, timing.again, timing.faults, timing.withTables);
+        std::printf("%.2f ms | %.2f ms | %.2f ms | %.4f ms | %.2f ms | %ld | %.1f ms |\n", timing.median,
+                    timing.percentile99, timing.slowest, timing.again, timing.afterMove99, timing.faults,
+                    timing.withTables);
         std::fflush(stdout);
     }
     // A search apart from the game's, for the size of every level's tables.
