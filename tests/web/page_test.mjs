@@ -273,11 +273,13 @@ describe("the page", () => {
 
     test("2x pictures where the screen is twice as dense", async () => {
         const { page, requests, close } = await Open({ scale: 2 });
-        const sources = await page.$$eval("img.picture", pictures => pictures.map(picture => picture.currentSrc));
-        assert.ok(sources.length > 40);
-        for (const shown of sources) assert.match(shown, /@2x\.png$/);
-        await page.waitForFunction(() => performance.getEntriesByType("resource")
-                                             .some(entry => entry.name.endsWith("background@2x.jpg")));
+        // The board, its cells and the arrows, each drawn from the sheet.
+        const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
+            getComputedStyle(picture).backgroundImage));
+        assert.equal(pictures.length, 42);
+        for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
+        await page.waitForFunction(() => ["background@2x.jpg", "sheet@2x.png"].every(name =>
+            performance.getEntriesByType("resource").some(entry => entry.name.endsWith(name))));
         assert.ok(!requests.some(url => /pictures\/[a-z-]+\.(png|jpg)$/.test(url)), "no 1x picture fetched");
         await close();
     });

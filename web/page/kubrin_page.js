@@ -6,11 +6,6 @@
 
 var Module = { onRuntimeInitialized: () => OpenPage() };
 
-// A picture at the page's density, the 2x one where the screen is denser.
-function PictureSet(name) {
-    return `pictures/${name}.png 1x, pictures/${name}@2x.png 2x`;
-}
-
 // The rules' view: each call shows what the rules decided, nothing more.
 class PageView {
     constructor(controls) {
@@ -50,10 +45,7 @@ class PageView {
         // Only the cells whose piece changed are touched, so a move repaints little.
         cells.forEach((cell, index) => {
             const shown = this.controls.cells[index];
-            if (shown.dataset.picture !== cell.picture) {
-                shown.dataset.picture = cell.picture;
-                shown.firstChild.srcset = PictureSet(cell.picture);
-            }
+            if (shown.dataset.picture !== cell.picture) shown.dataset.picture = cell.picture;
             if (shown.getAttribute("aria-label") !== cell.name) shown.setAttribute("aria-label", cell.name);
         });
     }
