@@ -247,6 +247,13 @@ describe("the page", () => {
                                 "gridcell: Row 1, column 1: empty", "combobox: Level", "link: kubrin.html"])
             assert.ok(names.includes(expected), expected);
         await StartLevel(page, 1);
+        // Each cell says where it is and the piece it shows, after the deal too.
+        const cells = await page.$$eval(".cell", shown => shown.map(cell => ({
+            name: cell.getAttribute("aria-label"), row: Number(cell.dataset.row), column: Number(cell.dataset.column),
+            picture: cell.dataset.picture })));
+        for (const cell of cells)
+            assert.equal(cell.name, `Row ${cell.row + 1}, column ${cell.column + 1}: ${cell.picture}`);
+        assert.equal(cells.filter(cell => cell.picture === "triangle").length, 4);
         await WithControl(page, "h");
         const announced = await Text(page, "#announcement");
         assert.match(announced, /^Hint: rotate /);
