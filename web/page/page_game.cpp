@@ -13,7 +13,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -38,16 +37,7 @@ val Place(Geometry::Rect rect)
 
 class PageView : public GameView {
 public:
-    // Made after Page() has chosen the catalog. The cells' spoken names are
-    // translated once: the C library's catalog reader looks for a missing
-    // catalog's files anew at each call, which made a move cost milliseconds.
-    explicit PageView(val page) : page_(std::move(page))
-    {
-        for (int row = 0; row < Board::Size; ++row)
-            for (int column = 0; column < Board::Size; ++column)
-                for (int kind = 0; kind < PieceKindCount; ++kind)
-                    cellNames_[row][column][kind] = CellName(column, row, PieceKind(kind));
-    }
+    explicit PageView(val page) : page_(std::move(page)) {}
 
     void StartClock() override { page_.call<void>("StartClock"); }
     void ShowDirections(int index) override { page_.call<void>("ShowDirections", MessageText(index)); }
@@ -75,7 +65,7 @@ public:
                 const PieceKind kind = board.At({column, row});
                 val cell = val::object();
                 cell.set("picture", PictureOf(kind));
-                cell.set("name", cellNames_[row][column][int(kind)]);
+                cell.set("name", CellName(column, row, kind));
                 cells.call<void>("push", cell);
             }
         page_.call<void>("ShowBoard", cells);
@@ -88,7 +78,6 @@ public:
 
 private:
     val page_;
-    std::array<std::array<std::array<std::string, PieceKindCount>, Board::Size>, Board::Size> cellNames_;
 };
 
 // What the page's script holds: the view and the game, and the handlers it
