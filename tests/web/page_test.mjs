@@ -36,6 +36,11 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language }
         await page.evaluateOnNewDocument(spoken => {
             Object.defineProperty(navigator, "languages", { get: () => [spoken] });
             Object.defineProperty(navigator, "language", { get: () => spoken });
+            // How the texts look before the module has run.
+            addEventListener("DOMContentLoaded", () => {
+                const start = document.getElementById("Start");
+                window.beforeTheModule = { text: start.textContent, shown: getComputedStyle(start).visibility };
+            });
         }, language);
     }
     await page.setViewport({ width, height, deviceScaleFactor: scale });
@@ -273,6 +278,9 @@ describe("the page", () => {
             assert.notEqual(translated, english, "the catalog translates it");
             assert.equal(await Text(page, selector), translated);
         }
+        assert.deepEqual(await page.evaluate(() => window.beforeTheModule), { text: "Start Level", shown: "hidden" },
+                         "the markup's English is not seen");
+        assert.equal(await page.$eval("#Start", start => getComputedStyle(start).visibility), "visible");
         assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
         assert.equal(await page.$eval("#LabelTovin", link => link.getAttribute("href")), "help/de/kubrin.html");
         await close();

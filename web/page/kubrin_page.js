@@ -6,6 +6,11 @@
 
 var Module = { onRuntimeInitialized: () => OpenPage() };
 
+// The markup speaks English until the module has put in the browser's
+// language; a browser that speaks another sees the texts only then.
+if (!/^en\b/i.test((navigator.languages && navigator.languages[0]) || "en"))
+    document.documentElement.classList.add("translating");
+
 // The rules' view: each call shows what the rules decided, nothing more.
 class PageView {
     constructor(controls) {
@@ -223,6 +228,7 @@ function OpenPage() {
     const link = document.getElementById("LabelTovin");
     link.href = helpPage;
     link.textContent = helpPage.split("/").pop();
+    document.documentElement.classList.remove("translating");
 
     document.addEventListener("keydown", event => {
         const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
