@@ -161,6 +161,8 @@ describe("the page", () => {
     test("the clock ticks, and level 12 runs out", async () => {
         const { page, close } = await Open({ seed: 5 });
         await StartLevel(page, 12);
+        // As in the window, a start leaves the time label alone until the first tick.
+        assert.equal(await Text(page, "#LabelTime"), "Rest: 00:00 ");
         await page.waitForFunction(() => document.getElementById("LabelTime").textContent === "Rest: 00:59 ",
                                    { timeout: 2500 });
         await page.waitForFunction(() => document.getElementById("LabelTime").textContent === "Rest: 00:58 ",
