@@ -20,30 +20,47 @@ async function Open(file, scale = 1) {
     const fetched = [];
     page.on("requestfinished", request => fetched.push(new URL(request.url()).pathname));
     await page.setViewport({ width: 772, height: 462, deviceScaleFactor: scale });
-    const opened = performance.now();
+    await page.evaluateOnNewDocument(Watch);
     await page.goto(address + file);
-    return { page, context, fetched, opened };
+    return { page, context, fetched };
 }
 
-// The page drawn: its markup read, every picture, the background and the
-// fonts in, then a frame painted. The board is in the page's markup, so it
-// is drawn without waiting for the scripts and the module.
-const Drawn = () => new Promise(resolve => {
-    const check = async () => {
-        const ready = document.readyState !== "loading" && document.fonts.status === "loaded" &&
-            [...document.images].every(image => image.complete) &&
-            performance.getEntriesByType("resource").some(entry => /background(@2x)?\.jpg$/.test(entry.name));
-        if (!ready) return requestAnimationFrame(check);
-        await Promise.all([...document.images].map(image => image.decode().catch(() => {})));
-        requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
-    };
-    check();
-});
+// Run in each page before its markup: every element the parser makes is
+// timed when it first paints a picture or a text (Element Timing), the
+// game's page and the floor alike.
+function Watch() {
+    let next = 0;
+    window.firstPaints = new Map();
+    new PerformanceObserver(list => {
+        for (const entry of list.getEntries())
+            if (!firstPaints.has(entry.identifier)) firstPaints.set(entry.identifier, entry.renderTime || entry.loadTime);
+    }).observe({ type: "element", buffered: true });
+    new MutationObserver(records => {
+        for (const record of records)
+            for (const node of record.addedNodes)
+                if (node.nodeType === Node.ELEMENT_NODE) node.setAttribute("elementtiming", String(next++));
+    }).observe(document, { childList: true, subtree: true });
+}
+
+// The page drawn: from the navigation's start to the frame that first
+// showed the last of its pictures and texts, read once it has loaded, its
+// fonts are in and three frames have passed with no new paint reported.
+// The board is in the page's markup, so it is drawn without waiting for
+// the scripts and the module.
+const Drawn = async () => {
+    await document.fonts.ready;
+    const frame = () => new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve)));
+    for (let quiet = 0, seen = 0, frames = 0; (quiet < 3 || !seen) && frames < 600; ++quiet, ++frames) {
+        await frame();
+        if (firstPaints.size !== seen) [quiet, seen] = [-1, firstPaints.size];
+    }
+    return Math.max(...firstPaints.values());
+};
 
 // Weight: every file the page fetched, as gzip -9 sends it.
 for (const scale of [1, 2]) {
     const { page, context, fetched } = await Open("index.html", scale);
-    await page.evaluate(Drawn);
+    await page.waitForSelector("body[data-ready]");
     await context.close();
     const files = [...new Set(fetched)];
     const plain = files.reduce((sum, file) => sum + readFileSync(folder + file).length, 0);
@@ -69,6 +86,8 @@ const game = median(draws["index.html"]), floor = median(draws["web_floor.html"]
 console.log(`first draw, median of ${rounds}: page ${game.toFixed(1)} ms, floor ${floor.toFixed(1)} ms, ` +
             `ratio ${(game / floor).toFixed(2)} (1.5 allowed); the module ready for play at ` +
             `${median(playable).toFixed(1)} ms`);
+const ratios = draws["index.html"].map((drawn, round) => drawn / draws["web_floor.html"][round]).sort((a, b) => a - b);
+console.log(`  the ratio round by round: ${ratios[0].toFixed(2)} to ${ratios[ratios.length - 1].toFixed(2)}`);
 
 // A move: the click's handling (the rules' move and the changed cells),
 // then the rendering of the frame that shows it, up to its paint.
@@ -105,13 +124,30 @@ console.log(`first draw, median of ${rounds}: page ${game.toFixed(1)} ms, floor 
 await browser.close();
 
 // The hint: the same benchmark, native and as WebAssembly in node's engine.
-const firstHints = output => output.split("\n").filter(line => /^\| \d+ \|/.test(line))
-    .map(line => Number(line.split("|")[6].trim().split(" ")[0]));
+// Its table's columns by their heading; a level whose deals have no known
+// fewest moves leaves out a cell on the left, so a column is counted from
+// the right.
+function Columns(output, headings) {
+    const cells = line => line.split("|").slice(1, -1).map(cell => cell.trim());
+    const lines = output.split("\n");
+    const heading = cells(lines.find(line => line.startsWith("| level |")));
+    const fromRight = headings.map(name => {
+        const index = heading.indexOf(name);
+        if (index < 0) throw new Error(`the hint benchmark has no column "${name}"`);
+        return heading.length - index;
+    });
+    return lines.filter(line => /^\| \d+ \|/.test(line)).map(cells)
+        .map(row => fromRight.map(place => Number(row[row.length - place].split(" ")[0])));
+}
+const headings = ["first hint, median", "first hint of the level, tables built"];
 const deals = "200";
-const native = firstHints(execFileSync(nativeBench, [deals]).toString());
-const wasm = firstHints(execFileSync(process.execPath, [wasmBench, deals]).toString());
-const sum = values => values.reduce((a, b) => a + b, 0);
-console.log(`first hint of a deal, median by level, native / WebAssembly (ms):`);
-native.forEach((ms, index) => console.log(`  level ${index + 1}: ${ms.toFixed(2)} / ${wasm[index].toFixed(2)}`));
-console.log(`all levels: ${sum(native).toFixed(2)} / ${sum(wasm).toFixed(2)} ms, ratio ` +
-            `${(sum(wasm) / sum(native)).toFixed(2)} (2 allowed)`);
+const native = Columns(execFileSync(nativeBench, [deals]).toString(), headings);
+const wasm = Columns(execFileSync(process.execPath, [wasmBench, deals]).toString(), headings);
+const sum = (rows, column) => rows.reduce((total, row) => total + row[column], 0);
+headings.forEach((heading, column) => {
+    console.log(`${heading}, by level, native / WebAssembly (ms):`);
+    native.forEach((row, level) => console.log(`  level ${level + 1}: ${row[column].toFixed(2)} / ` +
+                                               `${wasm[level][column].toFixed(2)}`));
+    console.log(`  all levels: ${sum(native, column).toFixed(2)} / ${sum(wasm, column).toFixed(2)} ms, ratio ` +
+                `${(sum(wasm, column) / sum(native, column)).toFixed(2)} (2 allowed)`);
+});

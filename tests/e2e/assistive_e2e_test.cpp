@@ -201,7 +201,9 @@ protected:
 
 TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
 {
-    const std::vector<Seen> tree = Tree();
+    // The window shows before its controls are on the bus.
+    std::vector<Seen> tree;
+    WaitFor([&] { return CountOf(tree = Tree(), "push button", "Start Level") == 1; }, 20s);
     ASSERT_FALSE(tree.empty()) << "nothing on the AT-SPI bus";
     EXPECT_EQ(CountOf(tree, "push button", "Start Level"), 1);
     EXPECT_EQ(CountOf(tree, "table", "Board"), 1);
@@ -349,7 +351,12 @@ protected:
             if (CountOf(Tree(), "label", completed) == 1) break;
             Keys("h");
         }
-        EXPECT_LE(hints, mostHints) << "level " << level << " not won by hints";
+        EXPECT_LE(hints, mostHints) << "level " << level << " not won by hints; the labels: " << [&] {
+            std::string labels;
+            for (const Seen& seen : Tree())
+                if (seen.role == "label") labels += "\n" + seen.name;
+            return labels;
+        }();
 
         // The focus lands on an arrow that a reader names with the hint's words.
         const auto focusedOnHints = [](const std::string& told) {

@@ -47,10 +47,12 @@ inline bool Ended(int pid)
     return state == std::string::npos || line[state + 2] == 'Z' || line[state + 2] == 'X';
 }
 
+// Counted by the clock, not by tries: a try that takes a screenshot can
+// take longer than the pause between tries on a busy machine.
 template <typename Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds limit)
 {
-    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
         if (condition()) return true;
         std::this_thread::sleep_for(50ms);
     }

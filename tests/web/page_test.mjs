@@ -36,6 +36,11 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language }
         await page.evaluateOnNewDocument(spoken => {
             Object.defineProperty(navigator, "languages", { get: () => [spoken] });
             Object.defineProperty(navigator, "language", { get: () => spoken });
+            // How the texts look before the module has run.
+            addEventListener("DOMContentLoaded", () => {
+                const start = document.getElementById("Start");
+                window.beforeTheModule = { text: start.textContent, shown: getComputedStyle(start).visibility };
+            });
         }, language);
     }
     await page.setViewport({ width, height, deviceScaleFactor: scale });
@@ -156,6 +161,8 @@ describe("the page", () => {
     test("the clock ticks, and level 12 runs out", async () => {
         const { page, close } = await Open({ seed: 5 });
         await StartLevel(page, 12);
+        // As in the window, a start leaves the time label alone until the first tick.
+        assert.equal(await Text(page, "#LabelTime"), "Rest: 00:00 ");
         await page.waitForFunction(() => document.getElementById("LabelTime").textContent === "Rest: 00:59 ",
                                    { timeout: 2500 });
         await page.waitForFunction(() => document.getElementById("LabelTime").textContent === "Rest: 00:58 ",
@@ -247,6 +254,13 @@ describe("the page", () => {
                                 "gridcell: Row 1, column 1: empty", "combobox: Level", "link: kubrin.html"])
             assert.ok(names.includes(expected), expected);
         await StartLevel(page, 1);
+        // Each cell says where it is and the piece it shows, after the deal too.
+        const cells = await page.$$eval(".cell", shown => shown.map(cell => ({
+            name: cell.getAttribute("aria-label"), row: Number(cell.dataset.row), column: Number(cell.dataset.column),
+            picture: cell.dataset.picture })));
+        for (const cell of cells)
+            assert.equal(cell.name, `Row ${cell.row + 1}, column ${cell.column + 1}: ${cell.picture}`);
+        assert.equal(cells.filter(cell => cell.picture === "triangle").length, 4);
         await WithControl(page, "h");
         const announced = await Text(page, "#announcement");
         assert.match(announced, /^Hint: rotate /);
@@ -266,6 +280,9 @@ describe("the page", () => {
             assert.notEqual(translated, english, "the catalog translates it");
             assert.equal(await Text(page, selector), translated);
         }
+        assert.deepEqual(await page.evaluate(() => window.beforeTheModule), { text: "Start Level", shown: "hidden" },
+                         "the markup's English is not seen");
+        assert.equal(await page.$eval("#Start", start => getComputedStyle(start).visibility), "visible");
         assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
         assert.equal(await page.$eval("#LabelTovin", link => link.getAttribute("href")), "help/de/kubrin.html");
         await close();
@@ -273,11 +290,13 @@ describe("the page", () => {
 
     test("2x pictures where the screen is twice as dense", async () => {
         const { page, requests, close } = await Open({ scale: 2 });
-        const sources = await page.$$eval("img.picture", pictures => pictures.map(picture => picture.currentSrc));
-        assert.ok(sources.length > 40);
-        for (const shown of sources) assert.match(shown, /@2x\.png$/);
-        await page.waitForFunction(() => performance.getEntriesByType("resource")
-                                             .some(entry => entry.name.endsWith("background@2x.jpg")));
+        // The board, its cells and the arrows, each drawn from the sheet.
+        const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
+            getComputedStyle(picture).backgroundImage));
+        assert.equal(pictures.length, 42);
+        for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
+        await page.waitForFunction(() => ["background@2x.jpg", "sheet@2x.png"].every(name =>
+            performance.getEntriesByType("resource").some(entry => entry.name.endsWith(name))));
         assert.ok(!requests.some(url => /pictures\/[a-z-]+\.(png|jpg)$/.test(url)), "no 1x picture fetched");
         await close();
     });

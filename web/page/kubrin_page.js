@@ -6,10 +6,10 @@
 
 var Module = { onRuntimeInitialized: () => OpenPage() };
 
-// A picture at the page's density, the 2x one where the screen is denser.
-function PictureSet(name) {
-    return `pictures/${name}.png 1x, pictures/${name}@2x.png 2x`;
-}
+// The markup speaks English until the module has put in the browser's
+// language; a browser that speaks another sees the texts only then.
+if (!/^en\b/i.test((navigator.languages && navigator.languages[0]) || "en"))
+    document.documentElement.classList.add("translating");
 
 // The rules' view: each call shows what the rules decided, nothing more.
 class PageView {
@@ -50,10 +50,7 @@ class PageView {
         // Only the cells whose piece changed are touched, so a move repaints little.
         cells.forEach((cell, index) => {
             const shown = this.controls.cells[index];
-            if (shown.dataset.picture !== cell.picture) {
-                shown.dataset.picture = cell.picture;
-                shown.firstChild.srcset = PictureSet(cell.picture);
-            }
+            if (shown.dataset.picture !== cell.picture) shown.dataset.picture = cell.picture;
             if (shown.getAttribute("aria-label") !== cell.name) shown.setAttribute("aria-label", cell.name);
         });
     }
@@ -231,6 +228,7 @@ function OpenPage() {
     const link = document.getElementById("LabelTovin");
     link.href = helpPage;
     link.textContent = helpPage.split("/").pop();
+    document.documentElement.classList.remove("translating");
 
     document.addEventListener("keydown", event => {
         const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;

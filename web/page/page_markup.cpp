@@ -2,7 +2,9 @@
 // markup, in the catalogs' own words, and their places as a style sheet,
 // so that the browser draws the window as soon as its pictures are in, and
 // the module, once it runs, only puts in the translations and the play.
-//   page_markup <markup file> <style sheet>
+// The pictures are one sheet, drawn by the build from the recipe written
+// here: each picture at the size the window shows it, side by side.
+//   page_markup <markup file> <style sheet> <sheet recipe>
 #include "accessible_texts.h"
 #include "board.h"
 #include "level_table.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +38,44 @@ std::string Escaped(const std::string& text)
     return escaped;
 }
 
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+// The pictures' sheet: each picture once, at the size it is shown at, left
+// to right, with room between them so that a picture scaled with the page
+// takes nothing of its neighbour.
+class Sheet {
+public:
+    // stretched: the picture fills its box, as the window stretches it;
+    // otherwise it stands at its own size in the top left of the box.
+    // The arrows that share a picture share its box's size too.
+    void Add(const std::string& name, int width, int height, bool stretched, bool keyed)
+    {
+        if (!added_.insert(name).second) return;
+        recipe_ += name + " " + std::to_string(width_) + " " + std::to_string(width) + " " + std::to_string(height) +
+                   (stretched ? " stretched" : " natural") + (keyed ? " keyed" : " opaque") + "\n";
+        rules_ += "[data-picture=\"" + name + "\"] { background-position: " + Px(-width_) + " 0; }\n";
+        width_ += width + Gap;
+        height_ = std::max(height_, height);
+    }
+    // First the sheet's size, then a line for each picture: its name, where
+    // it starts, its box and how it is drawn into it.
+    std::string Recipe() const { return std::to_string(width_) + " " + std::to_string(height_) + "\n" + recipe_; }
+    std::string Rules() const
+    {
+        return "[data-picture] { background-size: " + Px(width_) + " " + Px(height_) + "; }\n" + rules_;
+    }
+
+private:
+    static constexpr int Gap = 2;
+    std::set<std::string> added_;
+    std::string recipe_, rules_;
+    int width_ = 0, height_ = 0;
+};
+
 std::string Picture(const std::string& name, const std::string& more, const std::string& classes = "picture")
 {
-    return "<img class=\"" + classes + "\" alt=\"\" draggable=\"false\" srcset=\"pictures/" + name + ".png 1x, pictures/" +
-           name + "@2x.png 2x\"" + more + ">";
+    return "<div class=\"" + classes + "\" data-picture=\"" + name + "\"" + more + "></div>";
 }
-
-std::string Px(int value) { return std::to_string(value) + "px"; }
 
 std::string Placed(const std::string& id, Geometry::Rect place)
 {
@@ -58,10 +92,16 @@ std::string Placed(const std::string& id, Geometry::Point place) { return Placed
 int main(int, char** argv)
 {
     std::string markup, places;
+    Sheet sheet;
     places += Placed("Form1", Geometry::Rect{0, 0, Geometry::ShownClient.width, Geometry::ShownClient.height});
     markup += "<div id=\"ImageBackground\"></div>\n";
     markup += Picture("board", " id=\"ImageRaster\"") + "\n";
     places += Placed("ImageRaster", Geometry::Board);
+    sheet.Add("board", Geometry::Board.width, Geometry::Board.height, true, false);
+    // A piece stands in the top left of its cell, the widest cell's room around it.
+    const int cellRoom = *std::max_element(Geometry::CellWidth.begin(), Geometry::CellWidth.end());
+    for (const PieceKind kind : {PieceKind::Empty, PieceKind::Triangle, PieceKind::Rectangle, PieceKind::Circle})
+        sheet.Add(PictureOf(kind), cellRoom, Geometry::CellHeight, false, true);
 
     markup += "<div class=\"together\" role=\"grid\" aria-label=\"" + Escaped(TranslateText(AccessibleTexts::Board)) +
               "\">\n";
@@ -74,7 +114,7 @@ int main(int, char** argv)
             markup += "<div id=\"" + id + "\" class=\"cell" + (border ? "" : " inner") +
                       "\" role=\"gridcell\" aria-label=\"" + Escaped(CellName(column, row, PieceKind::Empty)) +
                       "\" data-column=\"" + std::to_string(column) + "\" data-row=\"" + std::to_string(row) +
-                      "\" data-picture=\"" + empty + "\">" + Picture(empty, " decoding=\"sync\"") + "</div>\n";
+                      "\" data-picture=\"" + empty + "\"></div>\n";
             places += Placed(id, Geometry::Rect{Geometry::CellX[column], Geometry::CellY[row],
                                                 Geometry::CellWidth[column], Geometry::CellHeight});
         }
@@ -124,11 +164,13 @@ int main(int, char** argv)
                           "picture arrow") +
                   "\n";
         places += Placed(arrow.name, arrow.place);
+        sheet.Add(PictureName(arrow.picture), arrow.place.width, arrow.place.height, true, true);
     }
     markup += "<a id=\"LabelTovin\" href=\"kubrin.html\" target=\"_blank\" rel=\"noopener\">kubrin.html</a>\n";
     places += Placed("LabelTovin", Geometry::Link);
 
     std::ofstream(argv[1]) << markup;
-    std::ofstream(argv[2]) << places;
+    std::ofstream(argv[2]) << places << sheet.Rules();
+    std::ofstream(argv[3]) << sheet.Recipe();
     return 0;
 }
