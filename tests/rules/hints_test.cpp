@@ -180,7 +180,7 @@ TEST(Hints, WithAllThreeKindsFollowedHintsStayNearTheFewest)
             ratios += double(moves) / known[deal].fewest;
         }
     }
-    EXPECT_LE(ratios / (deals * (LastLevel - 8 + 1)), 1.12);
+    EXPECT_LE(ratios / (deals * (LastLevel - 8 + 1)), 1.06);
 }
 
 TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
