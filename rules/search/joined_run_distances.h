@@ -1,8 +1,8 @@
 #pragma once
 
+#include "half_byte_table.h"
 #include "placement.h"
 
-#include <cstdint>
 #include <vector>
 
 // The fewest moves that take the pieces of two kinds, counted as one kind,
@@ -16,12 +16,9 @@ public:
                        const std::vector<Placement>& thirdRuns);
 
     // Of both kinds' cells together.
-    int Of(Placement joined) const { return At(PlacementIndex(joined)); }
-    std::size_t Bytes() const { return distance_.size(); }
+    int Of(Placement joined) const { return distance_.At(std::size_t(PlacementIndex(joined))); }
+    std::size_t Bytes() const { return distance_.Bytes(); }
 
 private:
-    int At(int index) const { return distance_[index / 2] >> (index % 2 * 4) & 0xF; }
-    void Set(int index, int distance);
-
-    std::vector<std::uint8_t> distance_;
+    HalfByteTable distance_;
 };

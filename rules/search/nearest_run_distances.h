@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board.h"
+#include "half_byte_table.h"
 #include "placement.h"
 
-#include <cstdint>
 #include <vector>
 
 // The fewest moves that take one kind from each of its placements to one of
@@ -15,9 +15,9 @@ public:
     // pieces: those of GoalRuns, or one of them.
     explicit NearestRunDistances(const std::vector<std::vector<Cell>>& runs);
 
-    int OfIndex(int index) const { return distance_[index]; }
-    std::size_t Bytes() const { return distance_.size(); }
+    int OfIndex(int index) const { return distance_.At(std::size_t(index)); }
+    std::size_t Bytes() const { return distance_.Bytes(); }
 
 private:
-    std::vector<std::uint8_t> distance_;
+    HalfByteTable distance_;
 };
