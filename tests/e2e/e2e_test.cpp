@@ -171,6 +171,11 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
         lastTick = since();
         shownTime = now;
     };
+    // The level's first hint builds its tables; the presses after it ask again.
+    const QRect arrows(QPoint(0, 0), QSize(440, 462));
+    const QImage unhinted = screen.copy(arrows);
+    X("xdotool key h");
+    ASSERT_TRUE(WaitFor([&] { return watch(), screen.copy(arrows) != unhinted; }, 10s)) << "the first hint showed";
     X("xdotool key --delay 0 --repeat 500 h");
     const auto released = since();
 

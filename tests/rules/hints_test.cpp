@@ -197,7 +197,7 @@ TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
                          .empty());
     }
     EXPECT_GT(search.TableBytes(), 0u);
-    EXPECT_LE(search.TableBytes(), 8u << 20);
+    EXPECT_LE(search.TableBytes(), 8'000'000u);
 }
 
 // Asked again on the same board, the hint is the kept plan's move, and the
