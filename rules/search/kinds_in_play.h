@@ -31,8 +31,8 @@ inline Indexes IndexesOf(const Placements& placements, int count)
 struct KindsInPlay {
     int count = 0;
     Placements at{};
-    std::array<const NearestRunDistances*, 3> nearestRun{};  // to the nearest of the kind's runs
-    std::array<const EachRunDistances*, 3> eachRun{};        // to each run, for three kinds
+    std::array<const NearestRunDistances*, 3> nearestRun{};  // to the nearest of the kind's runs, for one or two kinds
+    std::array<const EachRunDistances*, 3> eachRun{};        // to each run, nearest first, for three kinds
     std::array<const JoinedRunDistances*, 3> joined{};       // of the pairs in JoinedPairs, for three kinds
     static constexpr std::array<std::array<int, 2>, 3> JoinedPairs{{{0, 1}, {0, 2}, {1, 2}}};
 
@@ -55,7 +55,8 @@ private:
         int lowerBound = 0, sum = 0;
         std::array<int, 3> nearest{};
         for (int kind = 0; kind < count; ++kind) {
-            nearest[kind] = nearestRun[kind]->OfIndex(indexes[kind]);
+            nearest[kind] = count < 3 ? nearestRun[kind]->OfIndex(indexes[kind])
+                                      : eachRun[kind]->NearestFirst(indexes[kind])[0] >> 8;
             lowerBound = std::max(lowerBound, nearest[kind]);
             sum += nearest[kind];
         }

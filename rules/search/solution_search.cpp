@@ -94,17 +94,21 @@ KindsInPlay SolutionSearch::KindsOf(const Board& board, const Goal& goal)
     KindsInPlay kinds;
     const std::pair<bool, PieceKind> wanted[] = {
         {goal.triangles, PieceKind::Triangle}, {goal.rectangles, PieceKind::Rectangle}, {goal.circles, PieceKind::Circle}};
+    std::array<std::vector<std::vector<Cell>>, 3> runsOf;
     for (const auto& [needed, kind] : wanted) {
         if (!needed) continue;
-        const std::vector<std::vector<Cell>> runs = GoalRuns(kind, goal.restriction);
-        kinds.nearestRun[kinds.count] = &Memoized(nearestRunTables_, PlacementsOf(runs), runs);
+        runsOf[kinds.count] = GoalRuns(kind, goal.restriction);
         kinds.at[kinds.count++] = PlacementOf(board, kind);
     }
-    if (kinds.count < 3) return kinds;
+    // Three kinds read their nearest run from the table of each run.
     for (int kind = 0; kind < kinds.count; ++kind) {
-        const std::vector<std::vector<Cell>> runs = GoalRuns(wanted[kind].second, goal.restriction);
-        kinds.eachRun[kind] = &Memoized(eachRunTables_, PlacementsOf(runs), runs);
+        const auto& runs = runsOf[kind];
+        if (kinds.count < 3)
+            kinds.nearestRun[kind] = &Memoized(nearestRunTables_, PlacementsOf(runs), runs);
+        else
+            kinds.eachRun[kind] = &Memoized(eachRunTables_, PlacementsOf(runs), runs);
     }
+    if (kinds.count < 3) return kinds;
     for (std::size_t pair = 0; pair < KindsInPlay::JoinedPairs.size(); ++pair) {
         const auto [one, other] = KindsInPlay::JoinedPairs[pair];
         const JoinedRuns runs = {kinds.eachRun[one]->Runs(), kinds.eachRun[other]->Runs(),
