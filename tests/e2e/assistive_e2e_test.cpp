@@ -112,6 +112,10 @@ protected:
         X("xdotool windowfocus --sync " + window);
         // Painted: the middle cell, empty before any start, shows its tile.
         ASSERT_TRUE(WaitFor([&] { return !Occupied(Screen())[2][2]; }, 10s)) << "the window painted";
+        // Registered with the bus, which a busy registry may take a while over:
+        // a listener that comes meanwhile is not answered in time.
+        ASSERT_TRUE(WaitFor([&] { return CountOf(Tree(), "push button", "Start Level") == 1; }, 60s))
+            << "the window's controls on the AT-SPI bus";
     }
 
     void TearDown() override
@@ -201,9 +205,7 @@ protected:
 
 TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
 {
-    // The window shows before its controls are on the bus.
-    std::vector<Seen> tree;
-    WaitFor([&] { return CountOf(tree = Tree(), "push button", "Start Level") == 1; }, 20s);
+    const std::vector<Seen> tree = Tree();
     ASSERT_FALSE(tree.empty()) << "nothing on the AT-SPI bus";
     EXPECT_EQ(CountOf(tree, "push button", "Start Level"), 1);
     EXPECT_EQ(CountOf(tree, "table", "Board"), 1);
