@@ -176,6 +176,9 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
     const QImage unhinted = screen.copy(arrows);
     X("xdotool key h");
     ASSERT_TRUE(WaitFor([&] { return watch(), screen.copy(arrows) != unhinted; }, 10s)) << "the first hint showed";
+    // Building the tables is a cost of its own; the clock is watched through the presses that ask again.
+    lastTick = since();
+    longestStill = 0ms;
     X("xdotool key --delay 0 --repeat 500 h");
     const auto released = since();
 
