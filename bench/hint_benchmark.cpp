@@ -37,6 +37,14 @@ double ThreadMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// What a player waits, others' work on the machine included.
+double WallMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 long MinorFaults()
 {
     rusage usage{};
@@ -79,19 +87,20 @@ int Followed(Hints& hints, Board board, const Goal& goal)
 }
 
 struct Timing {
-    double median, percentile99, slowest, again, afterMove99, withTables;
+    double median, percentile99, slowest, wall99, again, afterMove99, atStart;
     long faults;
     double meanMoves;  // by hints followed from the deals
 };
 
 // First hints of fresh deals as the game deals them, after the level's
-// first, which builds its tables.
+// first, asked as it starts: its tables, built aside from the start, are
+// then waited for.
 Timing TimeFirstHints(int level, int deals)
 {
     QuietView view;
     std::uint32_t seed = 0;
     Game game(view, [&] { return seed; });
-    std::vector<double> first, again, afterMove;
+    std::vector<double> first, firstWall, again, afterMove;
     Timing timing{};
     Hints followed;
     for (int deal = 0; deal <= deals; ++deal) {
@@ -99,17 +108,18 @@ Timing TimeFirstHints(int level, int deals)
         game.levelwahlChange(std::to_string(level));
         game.StartClick();
         const long faults = MinorFaults();
-        const double before = ThreadMilliseconds();
+        const double wallBefore = WallMilliseconds(), before = ThreadMilliseconds();
         const std::optional<Move> hint = game.Hint();
-        const double between = ThreadMilliseconds();
+        const double between = ThreadMilliseconds(), wallBetween = WallMilliseconds();
         game.Hint();
         const double after = ThreadMilliseconds();
         if (deal == 0) {
-            timing.withTables = between - before;
+            timing.atStart = wallBetween - wallBefore;
             continue;
         }
         timing.faults += MinorFaults() - faults;
         first.push_back(between - before);
+        firstWall.push_back(wallBetween - wallBefore);
         again.push_back(after - between);
         if (level <= LastShortest) timing.meanMoves += double(Followed(followed, game.GameBoard(), GoalOf(level))) / deals;
         if (!hint) continue;
@@ -123,6 +133,7 @@ Timing TimeFirstHints(int level, int deals)
     timing.median = Percentile(first, 0.5);
     timing.percentile99 = Percentile(first, 0.99);
     timing.slowest = Percentile(first, 1.0);
+    timing.wall99 = Percentile(firstWall, 0.99);
     timing.again = Percentile(again, 0.5);
     timing.afterMove99 = Percentile(afterMove, 0.99);
     return timing;
@@ -134,9 +145,10 @@ int main(int argc, char** argv)
 {
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     std::printf("| level | deals with known fewest | mean of moves by hints / fewest | hints shortest | worst deal "
-                "| first hint, median | 99th percentile | slowest | asked again, median "
-                "| after its move, 99th percentile | minor faults of %d first hints | first hint of the level, tables built |\n"
-                "|---|---|---|---|---|---|---|---|---|---|---|---|\n",
+                "| first hint, median | 99th percentile | slowest | 99th percentile, wall clock | asked again, median "
+                "| after its move, 99th percentile | minor faults of %d first hints "
+                "| first hint asked as the level starts, wall clock |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n",
                 deals);
     for (int level = FirstLevel; level <= LastLevel; ++level) {
         const Goal goal = GoalOf(level);
@@ -162,9 +174,9 @@ int main(int argc, char** argv)
         else
             std::printf("| %d | %zu | %.3f | %.0f %% | %d / %d (%.2f) | ", level, known.size(), ratios / known.size(),
                         100.0 * shortest / known.size(), worstMoves, worstFewest, worst);
-        std::printf("%.2f ms | %.2f ms | %.2f ms | %.4f ms | %.2f ms | %ld | %.1f ms |\n", timing.median,
-                    timing.percentile99, timing.slowest, timing.again, timing.afterMove99, timing.faults,
-                    timing.withTables);
+        std::printf("%.2f ms | %.2f ms | %.2f ms | %.2f ms | %.4f ms | %.2f ms | %ld | %.1f ms |\n", timing.median,
+                    timing.percentile99, timing.slowest, timing.wall99, timing.again, timing.afterMove99,
+                    timing.faults, timing.atStart);
         std::fflush(stdout);
     }
     // A search apart from the game's, for the size of every level's tables.

@@ -13,6 +13,8 @@ set(kubrin_layers_using_web layout rules platform texts)
 set(kubrin_layers_using_app spiel)
 # Those that need nothing but the standard library, and use no other layer.
 set(kubrin_bare_layers layout rules platform)
+# What the standard library itself needs linked: std::thread's.
+set(kubrin_standard_links Threads::Threads)
 # The front ends, and what of the rules their headers may include: the
 # game, its board and moves, and the view it shows them through. Through
 # those they reach no header of the hint's search.
@@ -47,7 +49,7 @@ function(kubrin_check_links target layer)
     foreach(link ${links} ${interface_links})
         # A static library's private links reach its users as LINK_ONLY.
         string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-        if(link MATCHES "-NOTFOUND$")
+        if(link MATCHES "-NOTFOUND$" OR link IN_LIST kubrin_standard_links)
             continue()
         endif()
         set(used "")

@@ -26,6 +26,10 @@ void Game::LayBoard(const Board& board) { board_ = board; }
 std::optional<Move> Game::Hint()
 {
     if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
-    const Goal goal{state_.NeedTriangles, state_.NeedRectangles, state_.NeedCircles, state_.Restricted()};
-    return hints_.Next(board_, goal);
+    return hints_.Next(board_, LevelGoal());
+}
+
+Goal Game::LevelGoal() const
+{
+    return {state_.NeedTriangles, state_.NeedRectangles, state_.NeedCircles, state_.Restricted()};
 }

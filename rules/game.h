@@ -3,6 +3,7 @@
 #include "board.h"
 #include "game_state.h"
 #include "game_view.h"
+#include "goal.h"
 #include "hints.h"
 #include "move.h"
 
@@ -41,6 +42,7 @@ public:
     void LayBoard(const Board& board);
 
 private:
+    Goal LevelGoal() const;
     void Deal(PieceKind kind, int count);
     void CompleteLevel();
 

@@ -5,6 +5,8 @@
 Hints::Hints() : search_(std::make_unique<SolutionSearch>()) {}
 Hints::~Hints() = default;
 
+void Hints::Prepare(const Goal& goal) { search_->Prepare(goal); }
+
 std::optional<Move> Hints::Next(const Board& board, const Goal& goal)
 {
     // The player may have played the plan's moves, as many as were asked

@@ -26,6 +26,9 @@ public:
 
     // A new level: the plan was for another.
     void Forget() { plan_.clear(); }
+    // The goal's tables, which take far longer than a hint, are built from
+    // now on aside, so that the first hint need not wait for them.
+    void Prepare(const Goal& goal);
 
 private:
     std::unique_ptr<SolutionSearch> search_;

@@ -25,6 +25,7 @@ void Game::StartClick()
 
     board_.Clear();
     hints_.Forget();
+    hints_.Prepare(LevelGoal());
     random_.seed(seeder_());
     if (state_.NeedTriangles) Deal(PieceKind::Triangle, 4);
     if (state_.NeedRectangles) Deal(PieceKind::Rectangle, 4);

@@ -52,7 +52,7 @@ const CellMap* SymmetryBetween(Placement from, Placement to)
 
 EachRunDistances::EachRunDistances(const std::vector<std::vector<Cell>>& runs)
 {
-    for (const std::vector<Cell>& run : runs) runs_.push_back(PlacementOfCells(run));
+    runs_ = PlacementsOf(runs);
     const int pieces = int(runs.front().size());
     distance_.assign(PlacementCount(pieces) * runs_.size(), 0);
     for (std::size_t run = 0; run < runs_.size(); ++run) {
@@ -80,7 +80,7 @@ void EachRunDistances::SortRows()
     nearestFirst_.resize(distance_.size());
     for (std::size_t row = 0; row < distance_.size(); row += runs_.size()) {
         for (std::size_t run = 0; run < runs_.size(); ++run)
-            nearestFirst_[row + run] = std::uint16_t(distance_[row + run] << 8 | run);
+            nearestFirst_[row + run] = {distance_[row + run], std::uint8_t(run)};
         std::sort(nearestFirst_.begin() + std::ptrdiff_t(row), nearestFirst_.begin() + std::ptrdiff_t(row + runs_.size()));
     }
     std::vector<std::uint8_t>().swap(distance_);

@@ -17,9 +17,14 @@ public:
     // The runs are all as long as the kind has pieces.
     explicit EachRunDistances(const std::vector<std::vector<Cell>>& runs);
 
-    // Each run as its distance times 256 plus its place in Runs(), the
-    // nearest first.
-    const std::uint16_t* NearestFirst(int placementIndex) const
+    // A run's distance and its place in Runs(), ordered by the distance.
+    struct RunDistance {
+        std::uint8_t distance;
+        std::uint8_t run;
+        auto operator<=>(const RunDistance&) const = default;
+    };
+    // Each run's, the nearest first.
+    const RunDistance* NearestFirst(int placementIndex) const
     {
         return &nearestFirst_[std::size_t(placementIndex) * runs_.size()];
     }
@@ -41,5 +46,5 @@ private:
 
     std::vector<Placement> runs_;
     std::vector<std::uint8_t> distance_;  // while built, in the order of the runs
-    std::vector<std::uint16_t> nearestFirst_;
+    std::vector<RunDistance> nearestFirst_;
 };

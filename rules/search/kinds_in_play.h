@@ -46,30 +46,32 @@ struct KindsInPlay {
     Estimate Sifted(const Placements& placements) const { return Judged(placements, false); }
 
 private:
-    using Rows = std::array<const std::uint16_t*, 3>;  // of each kind's EachRunDistances
+    using Rows = std::array<const EachRunDistances::RunDistance*, 3>;  // of each kind's EachRunDistances
 
     // Inline, as the exact search asks it for every position it meets.
     Estimate Judged(const Placements& placements, bool assigned) const
     {
         const Indexes indexes = IndexesOf(placements, count);
-        int lowerBound = 0, sum = 0;
+        if (count == 3) return OfThree(placements, indexes, assigned);
         std::array<int, 3> nearest{};
+        for (int kind = 0; kind < count; ++kind) nearest[kind] = nearestRun[kind]->OfIndex(indexes[kind]);
+        return OfNearest(nearest);
+    }
+
+    // Kinds far from their runs weigh most; the largest breaks ties among
+    // equal sums toward the position no one kind holds back.
+    Estimate OfNearest(const std::array<int, 3>& nearest) const
+    {
+        int lowerBound = 0, sum = 0;
         for (int kind = 0; kind < count; ++kind) {
-            nearest[kind] = count < 3 ? nearestRun[kind]->OfIndex(indexes[kind])
-                                      : eachRun[kind]->NearestFirst(indexes[kind])[0] >> 8;
             lowerBound = std::max(lowerBound, nearest[kind]);
             sum += nearest[kind];
         }
-        // Kinds far from their runs weigh most; the largest breaks ties among
-        // equal sums toward the position no one kind holds back.
-        const Estimate lowest{lowerBound, sum + lowerBound};
-        if (count < 3) return lowest;
-        return OfThree(placements, indexes, nearest, lowest, assigned);
+        return {lowerBound, sum + lowerBound};
     }
 
     const std::vector<Placement>& RunsOf(int kind) const { return eachRun[kind]->Runs(); }
-    Estimate OfThree(const Placements& placements, const Indexes& indexes, const std::array<int, 3>& nearest,
-                     Estimate lowest, bool assigned) const;
+    Estimate OfThree(const Placements& placements, const Indexes& indexes, bool assigned) const;
     bool AnyDisjoint(const Rows& nearestFirst, const std::array<int, 3>& nearest) const;
     Estimate BestAssignment(const Rows& nearestFirst, const std::array<int, 3>& nearest) const;
     void WeighJoined(const Placements& placements, const std::array<int, 3>& nearest, Estimate& estimate) const;

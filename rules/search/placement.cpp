@@ -16,6 +16,13 @@ Placement PlacementOfCells(const std::vector<Cell>& cells)
     return placement;
 }
 
+std::vector<Placement> PlacementsOf(const std::vector<std::vector<Cell>>& runs)
+{
+    std::vector<Placement> placements;
+    for (const std::vector<Cell>& run : runs) placements.push_back(PlacementOfCells(run));
+    return placements;
+}
+
 PlacementMove::PlacementMove(const Move& move)
 {
     const Move::Line& cells = move.Cells();

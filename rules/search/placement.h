@@ -18,6 +18,7 @@ constexpr int CellBit(Cell cell) { return cell.column * Board::Size + cell.row; 
 
 Placement PlacementOf(const Board& board, PieceKind kind);
 Placement PlacementOfCells(const std::vector<Cell>& cells);
+std::vector<Placement> PlacementsOf(const std::vector<std::vector<Cell>>& runs);
 
 namespace placement_index {
 

@@ -1,10 +1,9 @@
 #include "solution_search.h"
 
 #include "kinds_in_play.h"
-#include "lined_up.h"
 
-#include <array>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -30,24 +29,20 @@ std::vector<Move> AsMoves(const std::vector<int>& indexes)
     return moves;
 }
 
-std::vector<Placement> PlacementsOf(const std::vector<std::vector<Cell>>& runs)
+// A level of three kinds that counts columns only is one that counts rows
+// only on the board turned over its diagonal, which turns each move into
+// another: one set of tables serves both.
+bool SearchedTransposed(const Goal& goal)
 {
-    std::vector<Placement> placements;
-    for (const std::vector<Cell>& run : runs) placements.push_back(PlacementOfCells(run));
-    return placements;
+    return goal.restriction == Restriction::OnlyTopToBottom && goal.triangles && goal.rectangles && goal.circles;
 }
 
-template <typename Key, typename Table, typename... Runs>
-const Table& Memoized(std::map<Key, std::unique_ptr<Table>>& tables, const Key& key, const Runs&... runs)
+Goal Transposed(Goal goal)
 {
-    std::unique_ptr<Table>& table = tables[key];
-    if (!table) table = std::make_unique<Table>(runs...);
-    return *table;
+    goal.restriction = Restriction::OnlyHorizontal;
+    return goal;
 }
 
-// A level that counts columns only is one that counts rows only on the
-// board turned over its diagonal, which turns each move into another: one
-// set of tables serves both.
 Board Transposed(const Board& board)
 {
     Board transposed;
@@ -80,54 +75,46 @@ void CutRoundTrips(std::vector<int>& plan, const KindsInPlay& kinds)
 SolutionSearch::SolutionSearch() = default;
 SolutionSearch::~SolutionSearch() = default;
 
-std::size_t SolutionSearch::TableBytes() const
+void SolutionSearch::Prepare(const Goal& goal)
 {
-    std::size_t bytes = 0;
-    for (const auto& [runs, table] : nearestRunTables_) bytes += table->Bytes();
-    for (const auto& [runs, table] : eachRunTables_) bytes += table->Bytes();
-    for (const auto& [runs, table] : joinedRunTables_) bytes += table->Bytes();
-    return bytes;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static_cast<void>(goal);
+#else
+    const Goal searched = SearchedTransposed(goal) ? Transposed(goal) : goal;
+    // One build at a time, each after the one before.
+    try {
+        building_ = std::async(std::launch::async, [this, searched, before = std::move(building_)] {
+            if (before.valid()) before.wait();
+            tables_.Build(searched);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first search builds them.
+    }
+#endif
 }
 
-KindsInPlay SolutionSearch::KindsOf(const Board& board, const Goal& goal)
+void SolutionSearch::AwaitBuilding()
 {
-    KindsInPlay kinds;
-    const std::pair<bool, PieceKind> wanted[] = {
-        {goal.triangles, PieceKind::Triangle}, {goal.rectangles, PieceKind::Rectangle}, {goal.circles, PieceKind::Circle}};
-    std::array<std::vector<std::vector<Cell>>, 3> runsOf;
-    for (const auto& [needed, kind] : wanted) {
-        if (!needed) continue;
-        runsOf[kinds.count] = GoalRuns(kind, goal.restriction);
-        kinds.at[kinds.count++] = PlacementOf(board, kind);
-    }
-    // Three kinds read their nearest run from the table of each run.
-    for (int kind = 0; kind < kinds.count; ++kind) {
-        const auto& runs = runsOf[kind];
-        if (kinds.count < 3)
-            kinds.nearestRun[kind] = &Memoized(nearestRunTables_, PlacementsOf(runs), runs);
-        else
-            kinds.eachRun[kind] = &Memoized(eachRunTables_, PlacementsOf(runs), runs);
-    }
-    if (kinds.count < 3) return kinds;
-    for (std::size_t pair = 0; pair < KindsInPlay::JoinedPairs.size(); ++pair) {
-        const auto [one, other] = KindsInPlay::JoinedPairs[pair];
-        const JoinedRuns runs = {kinds.eachRun[one]->Runs(), kinds.eachRun[other]->Runs(),
-                                 kinds.eachRun[3 - one - other]->Runs()};
-        kinds.joined[pair] = &Memoized(joinedRunTables_, runs, runs[0], runs[1], runs[2]);
-    }
-    return kinds;
+    // A build that failed, as out of memory, left its tables to the search.
+    if (building_.valid()) building_.wait();
+    building_ = {};
+}
+
+std::size_t SolutionSearch::TableBytes()
+{
+    AwaitBuilding();
+    return tables_.Bytes();
 }
 
 std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
 {
-    if (goal.restriction == Restriction::OnlyTopToBottom && goal.triangles && goal.rectangles && goal.circles) {
-        Goal rows = goal;
-        rows.restriction = Restriction::OnlyHorizontal;
-        std::vector<Move> moves = Solve(Transposed(board), rows);
+    if (SearchedTransposed(goal)) {
+        std::vector<Move> moves = Solve(Transposed(board), Transposed(goal));
         for (Move& move : moves) move = Transposed(move);
         return moves;
     }
-    const KindsInPlay kinds = KindsOf(board, goal);
+    AwaitBuilding();
+    const KindsInPlay kinds = tables_.KindsOf(board, goal);
     // A deal may come lined up already, but the goal is checked after a move
     // only: one that keeps every kind in its line, or else the shortest way
     // back from wherever a first move leads.

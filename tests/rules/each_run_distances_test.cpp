@@ -18,10 +18,10 @@ TEST(EachRunDistances, EveryRunNearestFirstAsASearchFromItAloneFindsIt)
         std::vector<std::vector<int>> distance(runs.size(), std::vector<int>(placements, -1));
         int unsorted = 0;
         for (int index = 0; index < placements; ++index) {
-            const std::uint16_t* row = each.NearestFirst(index);
+            const EachRunDistances::RunDistance* row = each.NearestFirst(index);
             for (std::size_t place = 0; place < runs.size(); ++place) {
-                distance.at(row[place] & 0xFF).at(index) = row[place] >> 8;
-                unsorted += place > 0 && row[place] >> 8 < row[place - 1] >> 8;
+                distance.at(row[place].run).at(index) = row[place].distance;
+                unsorted += place > 0 && row[place].distance < row[place - 1].distance;
             }
         }
         EXPECT_EQ(unsorted, 0) << "kind " << int(kind);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <random>
 #include <set>
 #include <string>
@@ -199,6 +200,41 @@ TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
     EXPECT_GT(search.TableBytes(), 0u);
     EXPECT_LE(search.TableBytes(), 8'000'000u);
 }
+
+#ifndef __EMSCRIPTEN__
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A level's tables take far longer to build than a hint: built aside from
+// the level's start, the first hint's own thread spends little on them, and
+// gives the move it would give had it built them. Level 10 is searched on
+// the board turned, with level 9's tables.
+TEST(Hints, ALevelsTablesAreBuiltAsideFromItsStart)
+{
+    for (int level : {10, 12}) {
+        QuietView view;
+        Game game{view, [] { return 4u; }};
+        game.levelwahlChange(std::to_string(level));
+        const double startedAt = ThreadMilliseconds();
+        game.StartClick();
+        const auto hint = game.Hint();
+        const double prepared = ThreadMilliseconds() - startedAt;
+
+        const LevelSettings& settings = SettingsOf(level);
+        Hints unprepared;
+        const double askedAt = ThreadMilliseconds();
+        EXPECT_EQ(unprepared.Next(game.GameBoard(), {settings.triangles, settings.rectangles, settings.circles,
+                                                     settings.restriction}),
+                  hint);
+        const double built = ThreadMilliseconds() - askedAt;
+        EXPECT_LT(4 * prepared, built) << "level " << level << ": " << prepared << " ms against " << built << " ms";
+    }
+}
+#endif
 
 // Asked again on the same board, the hint is the kept plan's move, and the
 // plan goes on once it is played: the whole way is as long as hints followed

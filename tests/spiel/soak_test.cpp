@@ -44,10 +44,17 @@ using Soak = WindowFixture;
 TEST_F(Soak, ThousandsOfRandomActionsKeepTheGameSoundAndMemoryFlat)
 {
     Open(11);
-    Click("Start");
+    auto* choice = Find<QComboBox>("levelwahl");
+    // A level's start has its hint's tables built, which the game keeps
+    // for the rest of the run: a hint on every level has them all built
+    // before the memory is watched.
+    for (int level = 1; level <= 12; ++level) {
+        choice->setEditText(QString::number(level));
+        Click("Start");
+        ASSERT_TRUE(window->Rules().Hint()) << "level " << level;
+    }
     const std::vector<QString> controls = ClickableControls();
     const char* choices[] = {"1", "3", "7", "8", "12", "", "abc", "99", "-2", " 5"};
-    auto* choice = Find<QComboBox>("levelwahl");
     std::mt19937 random(2026);
     const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
 
