@@ -166,9 +166,8 @@ protected:
 
     QImage Screen()
     {
-        const fs::path shot = scratch / "shot.png";
-        X("import -window root " + shot.string());
-        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462)));
+        return WindowShot([this](const std::string& command) { return X(command); }, (scratch / "shot.png").string(),
+                          origin);
     }
 
     // The board on screen once it is the one awaited, or as it is after a bounded wait.

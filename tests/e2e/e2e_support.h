@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <array>
 #include <chrono>
@@ -57,6 +60,15 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(50ms);
     }
     return condition();
+}
+
+// The window's part of a screenshot of its whole display, which x, a command
+// run on that display, takes into the file shot.
+template <typename X>
+QImage WindowShot(X x, const std::string& shot, QPoint origin, int scale = 1)
+{
+    x("import -window root " + shot);
+    return QImage(QString::fromStdString(shot)).copy(QRect(origin, QSize(772, 462) * scale));
 }
 
 inline constexpr int CellX[] = {64, 126, 190, 252, 314}, CellY[] = {64, 126, 188, 250, 314};

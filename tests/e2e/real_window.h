@@ -115,9 +115,8 @@ protected:
     // The window as the player sees it, in the screen's pixels.
     QImage Screen()
     {
-        const fs::path shot = scratch / "shot.png";
-        X("import -window root " + shot.string());
-        return QImage(QString::fromStdString(shot.string())).copy(QRect(origin, QSize(772, 462) * scale));
+        return WindowShot([this](const std::string& command) { return X(command); }, (scratch / "shot.png").string(),
+                          origin, scale);
     }
 
     // The screen once it shows what is awaited, or as it is after a
