@@ -2,15 +2,39 @@
 
 #include "lined_up.h"
 
+#include <functional>
+#include <future>
+
 namespace {
 
-template <typename Key, typename Table, typename... Runs>
-const Table& Memoized(std::map<Key, std::unique_ptr<Table>>& tables, const Key& key, const Runs&... runs)
-{
-    std::unique_ptr<Table>& table = tables[key];
-    if (!table) table = std::make_unique<Table>(runs...);
-    return *table;
-}
+// Where the standard library has threads, and can start one, each missing
+// table is built on one of its own, side by side; else one after another.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch SideBySide = std::launch::deferred;
+#else
+constexpr std::launch SideBySide = std::launch::async | std::launch::deferred;
+#endif
+
+// The tables a goal needs that are missing: first each asked for, then all
+// built, so that no table's map changes while a build fills in its entry.
+class Builds {
+public:
+    template <typename Key, typename Table, typename... Runs>
+    void Ask(std::map<Key, std::unique_ptr<Table>>& tables, const Key& key, const Runs&... runs)
+    {
+        std::unique_ptr<Table>& table = tables[key];
+        if (!table) missing_.push_back([&table, runs...] { table = std::make_unique<Table>(runs...); });
+    }
+    void Run()
+    {
+        std::vector<std::future<void>> running;
+        for (std::function<void()>& build : missing_) running.push_back(std::async(SideBySide, std::move(build)));
+        for (std::future<void>& build : running) build.get();
+    }
+
+private:
+    std::vector<std::function<void()>> missing_;
+};
 
 } // namespace
 
@@ -34,20 +58,31 @@ KindsInPlay SearchTables::KindsOf(const Board& board, const Goal& goal)
         runsOf[kinds.count] = GoalRuns(kind, goal.restriction);
         kinds.at[kinds.count++] = PlacementOf(board, kind);
     }
-    // Three kinds read their nearest run from the table of each run.
-    for (int kind = 0; kind < kinds.count; ++kind) {
-        const auto& runs = runsOf[kind];
-        if (kinds.count < 3)
-            kinds.nearestRun[kind] = &Memoized(nearestRun_, PlacementsOf(runs), runs);
-        else
-            kinds.eachRun[kind] = &Memoized(eachRun_, PlacementsOf(runs), runs);
-    }
-    if (kinds.count < 3) return kinds;
-    for (std::size_t pair = 0; pair < KindsInPlay::JoinedPairs.size(); ++pair) {
+    std::array<std::vector<Placement>, 3> runs;
+    for (int kind = 0; kind < kinds.count; ++kind) runs[kind] = PlacementsOf(runsOf[kind]);
+    const auto joinedRuns = [&](std::size_t pair) {
         const auto [one, other] = KindsInPlay::JoinedPairs[pair];
-        const JoinedRuns runs = {kinds.eachRun[one]->Runs(), kinds.eachRun[other]->Runs(),
-                                 kinds.eachRun[3 - one - other]->Runs()};
-        kinds.joined[pair] = &Memoized(joined_, runs, runs[0], runs[1], runs[2]);
+        return JoinedRuns{runs[one], runs[other], runs[3 - one - other]};
+    };
+    // Three kinds read their nearest run from the table of each run.
+    Builds builds;
+    for (int kind = 0; kind < kinds.count; ++kind)
+        if (kinds.count < 3)
+            builds.Ask(nearestRun_, runs[kind], runsOf[kind]);
+        else
+            builds.Ask(eachRun_, runs[kind], runsOf[kind]);
+    for (std::size_t pair = 0; kinds.count == 3 && pair < KindsInPlay::JoinedPairs.size(); ++pair) {
+        const JoinedRuns joined = joinedRuns(pair);
+        builds.Ask(joined_, joined, joined[0], joined[1], joined[2]);
     }
+    builds.Run();
+
+    for (int kind = 0; kind < kinds.count; ++kind)
+        if (kinds.count < 3)
+            kinds.nearestRun[kind] = nearestRun_.at(runs[kind]).get();
+        else
+            kinds.eachRun[kind] = eachRun_.at(runs[kind]).get();
+    for (std::size_t pair = 0; kinds.count == 3 && pair < KindsInPlay::JoinedPairs.size(); ++pair)
+        kinds.joined[pair] = joined_.at(joinedRuns(pair)).get();
     return kinds;
 }
