@@ -32,13 +32,6 @@ Placement Mapped(Placement placement, const CellMap& map)
     return image;
 }
 
-// The next larger placement with as many pieces.
-Placement NextWithAsMany(Placement placement)
-{
-    const Placement lowest = placement & -placement, carried = placement + lowest;
-    return carried | (((placement ^ carried) >> 2) / lowest);
-}
-
 // The symmetry that carries one run onto another, if one does.
 const CellMap* SymmetryBetween(Placement from, Placement to)
 {

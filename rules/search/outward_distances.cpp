@@ -2,19 +2,26 @@
 
 #include "line_moves.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
 HalfByteTable OutwardDistances(const std::vector<Placement>& goals)
 {
-    HalfByteTable distance(PlacementCount(std::popcount(goals.front())));
+    const int pieces = std::popcount(goals.front());
+    const std::size_t count = std::size_t(PlacementCount(pieces));
+    HalfByteTable distance(count);
     std::vector<Placement> reached, next;
     for (Placement goal : goals)
         if (distance.At(PlacementIndex(goal)) != 0) {
             distance.Set(PlacementIndex(goal), 0);
             reached.push_back(goal);
         }
-    for (int steps = 1; !reached.empty(); ++steps) {
+    std::size_t unreached = count - reached.size();
+    int steps = 1;
+    // From the placements reached last, each trying its sixteen moves, while
+    // they are few against those not reached yet...
+    for (; !reached.empty() && reached.size() * 4 <= unreached; ++steps) {
         assert(steps < HalfByteTable::Unknown);
         next.clear();
         for (Placement from : reached)
@@ -24,7 +31,25 @@ HalfByteTable OutwardDistances(const std::vector<Placement>& goals)
                 distance.Set(PlacementIndex(to), steps);
                 next.push_back(to);
             }
+        unreached -= next.size();
         reached.swap(next);
+    }
+    // ...then from each not reached, which by then most often finds one
+    // reached last among its first few moves.
+    for (bool any = !reached.empty(); any; ++steps) {
+        assert(steps < HalfByteTable::Unknown);
+        any = false;
+        Placement placement = (1u << pieces) - 1;
+        for (std::size_t index = 0; index < count; ++index, placement = NextWithAsMany(placement)) {
+            if (distance.At(index) != HalfByteTable::Unknown) continue;
+            const auto reachedLast = [&](const LineMove& move) {
+                return distance.At(PlacementIndex(move.turn(placement))) == steps - 1;
+            };
+            if (std::any_of(LineMoves().begin(), LineMoves().end(), reachedLast)) {
+                distance.Set(index, steps);
+                any = true;
+            }
+        }
     }
     return distance;
 }

@@ -53,6 +53,14 @@ inline int PlacementIndex(Placement placement)
 
 inline int PlacementCount(int pieces) { return placement_index::Binomial[CellCount][pieces]; }
 
+// The next larger placement with as many pieces, which is the one of the
+// next index; the first is the lowest cells' (1 << pieces) - 1.
+inline Placement NextWithAsMany(Placement placement)
+{
+    const Placement lowest = placement & -placement, carried = placement + lowest;
+    return carried | (((placement ^ carried) >> 2) / lowest);
+}
+
 // A move acting on placements.
 class PlacementMove {
 public:
