@@ -139,7 +139,7 @@ function Columns(output, headings) {
     return lines.filter(line => /^\| \d+ \|/.test(line)).map(cells)
         .map(row => fromRight.map(place => Number(row[row.length - place].split(" ")[0])));
 }
-const headings = ["first hint, median", "first hint of the level, tables built"];
+const headings = ["first hint, median", "first hint asked as the level starts, wall clock"];
 const deals = "200";
 const native = Columns(execFileSync(nativeBench, [deals]).toString(), headings);
 const wasm = Columns(execFileSync(process.execPath, [wasmBench, deals]).toString(), headings);
