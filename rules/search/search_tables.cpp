@@ -1,22 +1,15 @@
 #include "search_tables.h"
 
+#include "aside.h"
 #include "lined_up.h"
 
 #include <functional>
-#include <future>
 
 namespace {
 
-// Where the standard library has threads, and can start one, each missing
-// table is built on one of its own, side by side; else one after another.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr std::launch SideBySide = std::launch::deferred;
-#else
-constexpr std::launch SideBySide = std::launch::async | std::launch::deferred;
-#endif
-
 // The tables a goal needs that are missing: first each asked for, then all
-// built, so that no table's map changes while a build fills in its entry.
+// built, each aside, so side by side where there are threads; no table's
+// map changes while a build fills in its entry.
 class Builds {
 public:
     template <typename Key, typename Table, typename... Runs>
@@ -28,7 +21,7 @@ public:
     void Run()
     {
         std::vector<std::future<void>> running;
-        for (std::function<void()>& build : missing_) running.push_back(std::async(SideBySide, std::move(build)));
+        for (std::function<void()>& build : missing_) running.push_back(std::async(Aside, std::move(build)));
         for (std::future<void>& build : running) build.get();
     }
 

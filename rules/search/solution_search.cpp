@@ -1,9 +1,9 @@
 #include "solution_search.h"
 
+#include "aside.h"
 #include "kinds_in_play.h"
 
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -77,20 +77,12 @@ SolutionSearch::~SolutionSearch() = default;
 
 void SolutionSearch::Prepare(const Goal& goal)
 {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static_cast<void>(goal);
-#else
     const Goal searched = SearchedTransposed(goal) ? Transposed(goal) : goal;
     // One build at a time, each after the one before.
-    try {
-        building_ = std::async(std::launch::async, [this, searched, before = std::move(building_)] {
-            if (before.valid()) before.wait();
-            tables_.Build(searched);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the first search builds them.
-    }
-#endif
+    building_ = std::async(Aside, [this, searched, before = std::move(building_)] {
+        if (before.valid()) before.wait();
+        tables_.Build(searched);
+    });
 }
 
 void SolutionSearch::AwaitBuilding()

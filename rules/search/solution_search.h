@@ -19,9 +19,9 @@ public:
     SolutionSearch();
     ~SolutionSearch();
 
-    // Has the goal's tables built on another thread, where there are
-    // threads; else the goal's first search builds them. Building them
-    // takes far longer than a search.
+    // Has the goal's tables built aside: where there are threads, on
+    // others; else by the goal's first search. Building them takes far
+    // longer than a search.
     void Prepare(const Goal& goal);
 
     std::vector<Move> Solve(const Board& board, const Goal& goal);
