@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -115,13 +116,26 @@ protected:
         // Registered with the bus, which a busy registry may take a while over:
         // a listener that comes meanwhile is not answered in time.
         ASSERT_TRUE(WaitFor([&] { return CountOf(Tree(), "push button", "Start Level") == 1; }, 60s))
-            << "the window's controls on the AT-SPI bus";
+            << "the window's controls on the AT-SPI bus" << GameSays();
     }
 
     void TearDown() override
     {
         if (game) ::kill(game, SIGTERM);
         for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper) ::kill(*helper, SIGTERM);
+    }
+
+    // For a failure's message: whether the game still runs, what it wrote,
+    // and what the probe said on its last try.
+    std::string GameSays()
+    {
+        std::ifstream log(scratch / "game.log");
+        std::ostringstream said;
+        said << (Ended(game) ? "; the game had ended" : "; the game runs") << "; it wrote:\n"
+             << std::string(std::istreambuf_iterator<char>(log), {}) << "\nthe probe said:\n"
+             << Output("env " + environment + " timeout 30 /usr/bin/python3 " KUBRIN_ATSPI_PROBE " tree " +
+                       std::to_string(game) + " 2>&1 >/dev/null");
+        return said.str();
     }
 
     std::string X(const std::string& command) { return Output("env " + environment + " " + command + " 2>/dev/null"); }
@@ -205,7 +219,7 @@ protected:
 TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
 {
     const std::vector<Seen> tree = Tree();
-    ASSERT_FALSE(tree.empty()) << "nothing on the AT-SPI bus";
+    ASSERT_FALSE(tree.empty()) << "nothing on the AT-SPI bus" << GameSays();
     EXPECT_EQ(CountOf(tree, "push button", "Start Level"), 1);
     EXPECT_EQ(CountOf(tree, "table", "Board"), 1);
     EXPECT_EQ(CountOf(tree, "text", "Level"), 1) << "the level box's line edit";
