@@ -145,10 +145,18 @@ protected:
         return X("timeout 30 /usr/bin/python3 " KUBRIN_ATSPI_PROBE " " + arguments);
     }
 
+    // A walk may meet an object the program has just dropped, and fail
+    // part-way: walked again until a walk is whole.
     std::vector<Seen> Tree()
     {
+        const std::string whole = "walked whole";
+        std::string walked;
+        WaitFor([&] {
+            walked = Probe("tree " + std::to_string(game) + " 2>/dev/null && echo " + whole);
+            return walked.ends_with(whole + "\n");
+        }, 10s);
         std::vector<Seen> seen;
-        std::istringstream lines(Probe("tree " + std::to_string(game)));
+        std::istringstream lines(walked);
         for (std::string line; std::getline(lines, line);) {
             const auto tab = line.find('\t'), lastTab = line.rfind('\t');
             if (tab == std::string::npos || tab == lastTab) continue;
