@@ -66,8 +66,8 @@ class AssistedWindow : public ::testing::Test {
 protected:
     fs::path scratch;
     std::string environment;  // the display, the session bus and a runtime folder of the test's own
-    std::vector<int> helpers;  // Xvfb, the session bus, the AT-SPI bus launcher
-    int game = 0;
+    std::vector<Started> helpers;  // Xvfb, the session bus, the AT-SPI bus launcher
+    Started game;
     QPoint origin;
 
     void SetUp() override
@@ -88,7 +88,7 @@ protected:
         std::istringstream bus(Output("dbus-daemon --session --fork --print-address=1 --print-pid=1"));
         std::string address, pid;
         ASSERT_TRUE(std::getline(bus, address) && std::getline(bus, pid)) << "no D-Bus session";
-        helpers.push_back(std::stoi(pid));
+        helpers.emplace_back(std::stoi(pid));
         environment = "DISPLAY=:" + display + " DBUS_SESSION_BUS_ADDRESS='" + address +
                       "' XDG_RUNTIME_DIR=" + (scratch / "runtime").string();
         helpers.push_back(Spawn("env " + environment + " /usr/libexec/at-spi-bus-launcher --launch-immediately"));
@@ -99,9 +99,9 @@ protected:
         }, 20s)) << "no AT-SPI bus";
 
         const fs::path log = scratch / "game.log";
-        game = std::stoi(Output("exec env -u LANGUAGE -u QT_QPA_PLATFORM " + environment +
+        game = Started(std::stoi(Output("exec env -u LANGUAGE -u QT_QPA_PLATFORM " + environment +
                                 " QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " KUBRIN_PROGRAM " >" + log.string() +
-                                " 2>&1 & echo $!"));
+                                " 2>&1 & echo $!")));
         std::string window;
         ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 30s))
             << "no game window; the game wrote: " << std::ifstream(log).rdbuf();
@@ -121,8 +121,8 @@ protected:
 
     void TearDown() override
     {
-        if (game) ::kill(game, SIGTERM);
-        for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper) ::kill(*helper, SIGTERM);
+        game.Terminate();
+        for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper) helper->Terminate();
     }
 
     // For a failure's message: whether the game still runs, what it wrote,
@@ -176,11 +176,11 @@ protected:
     void Keys(const std::string& keys) { X("xdotool key --delay 60 " + keys); }
 
     // Starts the listener; what it heard is read back by Heard.
-    int Listen(const fs::path& heard)
+    Started Listen(const fs::path& heard)
     {
-        const int listener = std::stoi(Output("exec env " + environment + " timeout 120 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
+        Started listener(std::stoi(Output("exec env " + environment + " timeout 120 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
                                               " listen " + std::to_string(game) + " 120 >" + heard.string() +
-                                              " 2>&1 & echo $!"));
+                                              " 2>&1 & echo $!")));
         std::string first;
         EXPECT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
         return listener;
@@ -280,9 +280,9 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
 
     const fs::path heard = scratch / "heard";
     // Listens until stopped below, or a minute at most.
-    const int listener = std::stoi(Output("exec env " + environment + " timeout 60 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
+    const Started listener(std::stoi(Output("exec env " + environment + " timeout 60 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
                                           " listen " + std::to_string(game) + " 60 >" + heard.string() +
-                                          " 2>&1 & echo $!"));
+                                          " 2>&1 & echo $!")));
     std::string first;
     ASSERT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
 
@@ -346,7 +346,7 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
         return true;
     };
     WaitFor(allHeard, 10s);
-    ::kill(listener, SIGTERM);
+    listener.Terminate();
     for (const std::string& line : announced) EXPECT_NE(told.find(line), std::string::npos) << line << "\n" << told;
     EXPECT_FALSE(cellNews.empty());
     for (const auto& [line, changes] : cellNews) EXPECT_GE(times(told, line), changes) << line << told;
@@ -361,7 +361,7 @@ protected:
     void WinByHints(int level, const std::string& setUp, int mostHints)
     {
         const fs::path heard = scratch / "heard";
-        const int listener = Listen(heard);
+        const Started listener = Listen(heard);
         Keys("h ctrl+h");
         const std::string early = Bytes(heard);
         EXPECT_EQ(early.find("Hint: "), std::string::npos) << "a hint before any start: " << early;
@@ -391,7 +391,7 @@ protected:
             return count;
         };
         WaitFor([&] { return focusedOnHints(Bytes(heard)) >= 1; }, 10s);
-        ::kill(listener, SIGTERM);
+        listener.Terminate();
         ASSERT_TRUE(WaitFor([&] { return Ended(listener); }, 10s)) << "the listener ended, its last line written";
         const std::string told = Bytes(heard);
         EXPECT_GE(focusedOnHints(told), 1) << told;
@@ -403,11 +403,11 @@ TEST_F(HintedWindow, HintIsAnnouncedInItsWordsWhereQtCanAnnounce)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     const fs::path heard = scratch / "heard";
-    const int listener = Listen(heard);
+    const Started listener = Listen(heard);
     Keys("space h");
     const std::string announcement = "object:announcement\tHint: rotate ";
     EXPECT_TRUE(WaitFor([&] { return Bytes(heard).find(announcement) != std::string::npos; }, 10s)) << Bytes(heard);
-    ::kill(listener, SIGTERM);
+    listener.Terminate();
 #else
     GTEST_SKIP() << "Qt " << QT_VERSION_STR << " asks for no announcements";
 #endif

@@ -111,7 +111,7 @@ protected:
     {
         Shown shown;
         const fs::path log = program.parent_path() / "output";
-        const int game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LANGUAGE=de DISPLAY=" +
+        const Started game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LANGUAGE=de DISPLAY=" +
                                    display.Name() + " '" + program.string() + "'",
                                log);
         std::string window;
@@ -141,7 +141,7 @@ protected:
             }, 10s);
             shown.alive = fs::exists("/proc/" + std::to_string(game));
         }
-        ::kill(game, SIGTERM);
+        game.Terminate();
         shown.output = Bytes(log);
         WaitFor([&] { return display.X("xdotool search --onlyvisible --class kubrin").empty(); }, 5s);
         return shown;

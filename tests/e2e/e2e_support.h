@@ -10,13 +10,18 @@
 #include <QRect>
 #include <QSize>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace e2e {
 
@@ -33,10 +38,41 @@ inline std::string Output(const std::string& command)
     return output;
 }
 
-// Starts a command in the background, its output going to log; its process id.
-inline int Spawn(const std::string& command, const std::string& log = "/dev/null")
+// A process a test started. The tests start thousands, and process ids
+// come round within a minute: one that has ended may have given its id to
+// another test's server or game. So it is signalled through a descriptor
+// of its own, taken as it starts, which never reaches another process.
+class Started {
+public:
+    Started() = default;
+    explicit Started(int pid) : pid_(pid), handle_(int(::syscall(SYS_pidfd_open, pid, 0))) {}
+    Started(Started&& other) noexcept : pid_(std::exchange(other.pid_, 0)), handle_(std::exchange(other.handle_, -1)) {}
+    Started& operator=(Started&& other) noexcept
+    {
+        std::swap(pid_, other.pid_);
+        std::swap(handle_, other.handle_);
+        return *this;
+    }
+    ~Started()
+    {
+        if (handle_ >= 0) ::close(handle_);
+    }
+
+    operator int() const { return pid_; }
+    void Terminate() const
+    {
+        if (handle_ >= 0) ::syscall(SYS_pidfd_send_signal, handle_, SIGTERM, nullptr, 0);
+    }
+
+private:
+    int pid_ = 0;
+    int handle_ = -1;
+};
+
+// Starts a command in the background, its output going to log.
+inline Started Spawn(const std::string& command, const std::string& log = "/dev/null")
 {
-    return std::stoi(Output(command + " >'" + log + "' 2>&1 & echo $!"));
+    return Started(std::stoi(Output(command + " >'" + log + "' 2>&1 & echo $!")));
 }
 
 // Whether a process has ended: gone, or a zombie its parent has not reaped

@@ -135,7 +135,7 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
         }
         for (const std::string& opened : Lines("opened", 2))
             EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << "the launcher was handed the page";
-        ::kill(game, SIGTERM);
+        game.Terminate();
         ASSERT_TRUE(WaitFor([&] { return X("xdotool search --onlyvisible --name '^Kubrin'").empty(); }, 5s));
     }
 }

@@ -27,7 +27,7 @@ protected:
     int scale = 1;  // the screen's density: QT_SCALE_FACTOR
     fs::path scratch;
     XvfbDisplay display;
-    int game = 0;
+    Started game;
     std::string window;  // the game window's X id
     QPoint origin;
 
@@ -72,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        if (game) ::kill(game, SIGTERM);
+        game.Terminate();
     }
 
     std::string X(const std::string& command) { return display.X(command); }

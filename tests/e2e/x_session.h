@@ -25,7 +25,7 @@ public:
     {
         using namespace std::chrono_literals;
         std::filesystem::remove(number);
-        pid_ = Spawn("Xvfb -displayfd 3 -screen 0 " + size + "x24 -nolisten tcp -noreset 3>'" + number.string() + "'");
+        server_ = Spawn("Xvfb -displayfd 3 -screen 0 " + size + "x24 -nolisten tcp -noreset 3>'" + number.string() + "'");
         return WaitFor([&] {
             std::ifstream in(number);
             std::string line;
@@ -37,7 +37,7 @@ public:
 
     ~XvfbDisplay()
     {
-        if (pid_) ::kill(pid_, SIGTERM);
+        server_.Terminate();
     }
 
     const std::string& Name() const { return name_; }
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    int pid_ = 0;
+    Started server_;
     std::string name_;
 };
 
