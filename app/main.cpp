@@ -1,3 +1,4 @@
+#include "hint_table_image.h"
 #include "t_form1.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName("Kubrin");
     application.setDesktopFileName(KUBRIN_APP_ID);
-    TForm1 Form1;
+    TForm1::Options options;
+    options.hintTables = HintTableImage();
+    TForm1 Form1(options);
     Form1.show();
     return application.exec();
 }

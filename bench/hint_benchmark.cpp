@@ -188,5 +188,5 @@ int main(int argc, char** argv)
         game.StartClick();
         search.Solve(game.GameBoard(), GoalOf(level));
     }
-    std::printf("\nThe tables of every level: %.0f kB\n", search.TableBytes() / 1e3);
+    std::printf("\nThe tables of every level: %.0f kB\n", search.Tables().Bytes() / 1e3);
 }

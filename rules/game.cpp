@@ -10,7 +10,10 @@ std::uint32_t Game::SeedFromClock()
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-Game::Game(GameView& view, Seeder seeder) : view_(view), seeder_(std::move(seeder)) {}
+Game::Game(GameView& view, Seeder seeder, std::span<const std::uint8_t> hintTables)
+    : view_(view), seeder_(std::move(seeder)), hints_(hintTables)
+{
+}
 
 // Only a border cell has a move. Its selection makes it even once a level
 // has ended, when the board turns unseen; the click that follows checks the goal.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <string_view>
 
 // Owns the position and the game's variables, and carries out what the
@@ -21,8 +22,9 @@ public:
 
     static std::uint32_t SeedFromClock();
 
-    // Tests hand in a fixed seeder to get a reproducible deal.
-    explicit Game(GameView& view, Seeder seeder = SeedFromClock);
+    // Tests hand in a fixed seeder to get a reproducible deal. The hint's
+    // tables are read from the image where one is given.
+    explicit Game(GameView& view, Seeder seeder = SeedFromClock, std::span<const std::uint8_t> hintTables = {});
 
     void levelwahlChange(std::string_view choiceText);
     void StartClick();

@@ -2,7 +2,7 @@
 
 #include "search/solution_search.h"
 
-Hints::Hints() : search_(std::make_unique<SolutionSearch>()) {}
+Hints::Hints(std::span<const std::uint8_t> tableImage) : search_(std::make_unique<SolutionSearch>(tableImage)) {}
 Hints::~Hints() = default;
 
 void Hints::Prepare(const Goal& goal) { search_->Prepare(goal); }

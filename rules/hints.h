@@ -4,8 +4,10 @@
 #include "goal.h"
 #include "move.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class SolutionSearch;
@@ -19,15 +21,17 @@ class SolutionSearch;
 // anew. The search, its tables and its buffers stay behind this.
 class Hints {
 public:
-    Hints();
+    // The tables come from the image the build made, where one is given
+    // (the program's own); else they are built, aside, as a level starts.
+    explicit Hints(std::span<const std::uint8_t> tableImage = {});
     ~Hints();
 
     std::optional<Move> Next(const Board& board, const Goal& goal);
 
     // A new level: the plan was for another.
     void Forget() { plan_.clear(); }
-    // The goal's tables, which take far longer than a hint, are built from
-    // now on aside, so that the first hint need not wait for them.
+    // The goal's tables, which take far longer than a hint to build, are
+    // made ready from now on, aside, so that the first hint need not wait.
     void Prepare(const Goal& goal);
 
 private:

@@ -67,7 +67,7 @@ TForm1::TForm1(Options options)
       reportError_(options.reportError ? options.reportError : ErrorBox(this)),
       helpPage_(HelpPageAddress(programFile_.parent_path())),
       link_(DefaultLink(helpPage_)),
-      game_(*this, options.seeder)
+      game_(*this, options.seeder, options.hintTables)
 {
     InstallAccessibility();
     setObjectName(Layout::WindowName);

@@ -13,8 +13,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 
 class ClickableLabel;
 class PictureControl;
@@ -33,6 +35,7 @@ public:
         std::filesystem::path programFile;  // empty: the running program's own
         ErrorReporter reportError;          // empty: the standard error box
         Game::Seeder seeder = Game::SeedFromClock;
+        std::span<const std::uint8_t> hintTables;  // empty: built as a level starts
     };
 
     TForm1();

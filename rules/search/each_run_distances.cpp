@@ -68,15 +68,31 @@ EachRunDistances::EachRunDistances(const std::vector<std::vector<Cell>>& runs)
     SortRows();
 }
 
+// Two bytes a run, so that an image's bytes are the rows as they are.
+static_assert(sizeof(EachRunDistances::RunDistance) == 2);
+
+EachRunDistances::EachRunDistances(std::span<const std::uint8_t> stored, const std::vector<Placement>& runs)
+    : runs_(runs),
+      nearestFirst_(reinterpret_cast<const RunDistance*>(stored.data()), stored.size() / sizeof(RunDistance))
+{
+}
+
+bool EachRunDistances::Fits(std::span<const std::uint8_t> stored, const std::vector<Placement>& runs)
+{
+    return !runs.empty() && stored.size() == std::size_t(PlacementCount(std::popcount(runs.front()))) *
+                                                 runs.size() * sizeof(RunDistance);
+}
+
 void EachRunDistances::SortRows()
 {
-    nearestFirst_.resize(distance_.size());
+    std::vector<RunDistance>& rows = ownNearestFirst_;
+    rows.resize(distance_.size());
     for (std::size_t row = 0; row < distance_.size(); row += runs_.size()) {
-        for (std::size_t run = 0; run < runs_.size(); ++run)
-            nearestFirst_[row + run] = {distance_[row + run], std::uint8_t(run)};
-        std::sort(nearestFirst_.begin() + std::ptrdiff_t(row), nearestFirst_.begin() + std::ptrdiff_t(row + runs_.size()));
+        for (std::size_t run = 0; run < runs_.size(); ++run) rows[row + run] = {distance_[row + run], std::uint8_t(run)};
+        std::sort(rows.begin() + std::ptrdiff_t(row), rows.begin() + std::ptrdiff_t(row + runs_.size()));
     }
     std::vector<std::uint8_t>().swap(distance_);
+    nearestFirst_ = rows;
 }
 
 void EachRunDistances::CopyTurned(std::size_t from, std::size_t to, const CellMap& map, int pieces)

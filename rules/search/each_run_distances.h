@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The fewest moves that take one kind from each of its placements to each
@@ -16,6 +17,11 @@ class EachRunDistances {
 public:
     // The runs are all as long as the kind has pieces.
     explicit EachRunDistances(const std::vector<std::vector<Cell>>& runs);
+    // Read in place: the bytes Stored() gave for the same runs.
+    EachRunDistances(std::span<const std::uint8_t> stored, const std::vector<Placement>& runs);
+    static bool Fits(std::span<const std::uint8_t> stored, const std::vector<Placement>& runs);
+    EachRunDistances(const EachRunDistances&) = delete;  // its rows may be its own
+    EachRunDistances& operator=(const EachRunDistances&) = delete;
 
     // A run's distance and its place in Runs(), ordered by the distance.
     struct RunDistance {
@@ -29,7 +35,11 @@ public:
         return &nearestFirst_[std::size_t(placementIndex) * runs_.size()];
     }
     const std::vector<Placement>& Runs() const { return runs_; }
-    std::size_t Bytes() const { return nearestFirst_.size() * sizeof(nearestFirst_[0]); }
+    std::size_t Bytes() const { return nearestFirst_.size_bytes(); }
+    std::span<const std::uint8_t> Stored() const
+    {
+        return {reinterpret_cast<const std::uint8_t*>(nearestFirst_.data()), nearestFirst_.size_bytes()};
+    }
 
     // The eight ways of turning or mirroring the board onto itself, as where
     // each cell's bit goes. Each carries the sixteen moves onto the sixteen
@@ -46,5 +56,6 @@ private:
 
     std::vector<Placement> runs_;
     std::vector<std::uint8_t> distance_;  // while built, in the order of the runs
-    std::vector<RunDistance> nearestFirst_;
+    std::vector<RunDistance> ownNearestFirst_;
+    std::span<const RunDistance> nearestFirst_;  // the table's own, or in an image
 };

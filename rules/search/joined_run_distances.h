@@ -14,10 +14,17 @@ class JoinedRunDistances {
 public:
     JoinedRunDistances(const std::vector<Placement>& firstRuns, const std::vector<Placement>& secondRuns,
                        const std::vector<Placement>& thirdRuns);
+    // Read in place; the bytes Stored() gave for as many pieces of both kinds.
+    explicit JoinedRunDistances(std::span<const std::uint8_t> stored) : distance_(stored) {}
+    static bool Fits(std::span<const std::uint8_t> stored, int pieces)
+    {
+        return stored.size() == HalfByteTable::BytesOf(std::size_t(PlacementCount(pieces)));
+    }
 
     // Of both kinds' cells together.
     int Of(Placement joined) const { return distance_.At(std::size_t(PlacementIndex(joined))); }
     std::size_t Bytes() const { return distance_.Bytes(); }
+    std::span<const std::uint8_t> Stored() const { return distance_.Stored(); }
 
 private:
     HalfByteTable distance_;

@@ -14,9 +14,16 @@ public:
     // To the nearest of the runs, which are all as long as the kind has
     // pieces: those of GoalRuns, or one of them.
     explicit NearestRunDistances(const std::vector<std::vector<Cell>>& runs);
+    // Read in place; the bytes Stored() gave for as many pieces.
+    explicit NearestRunDistances(std::span<const std::uint8_t> stored) : distance_(stored) {}
+    static bool Fits(std::span<const std::uint8_t> stored, int pieces)
+    {
+        return stored.size() == HalfByteTable::BytesOf(std::size_t(PlacementCount(pieces)));
+    }
 
     int OfIndex(int index) const { return distance_.At(std::size_t(index)); }
     std::size_t Bytes() const { return distance_.Bytes(); }
+    std::span<const std::uint8_t> Stored() const { return distance_.Stored(); }
 
 private:
     HalfByteTable distance_;

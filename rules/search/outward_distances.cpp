@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 
 HalfByteTable OutwardDistances(const std::vector<Placement>& goals)
 {
@@ -19,10 +18,12 @@ HalfByteTable OutwardDistances(const std::vector<Placement>& goals)
         }
     std::size_t unreached = count - reached.size();
     int steps = 1;
+    // Half a byte holds no more steps: any placement farther is left
+    // Unknown, which is still no more than its distance.
+    const auto representable = [&] { return steps < HalfByteTable::Unknown; };
     // From the placements reached last, each trying its sixteen moves, while
     // they are few against those not reached yet...
-    for (; !reached.empty() && reached.size() * 4 <= unreached; ++steps) {
-        assert(steps < HalfByteTable::Unknown);
+    for (; !reached.empty() && reached.size() * 4 <= unreached && representable(); ++steps) {
         next.clear();
         for (Placement from : reached)
             for (const LineMove& move : LineMoves()) {
@@ -36,8 +37,7 @@ HalfByteTable OutwardDistances(const std::vector<Placement>& goals)
     }
     // ...then from each not reached, which by then most often finds one
     // reached last among its first few moves.
-    for (bool any = !reached.empty(); any; ++steps) {
-        assert(steps < HalfByteTable::Unknown);
+    for (bool any = !reached.empty(); any && representable(); ++steps) {
         any = false;
         Placement placement = (1u << pieces) - 1;
         for (std::size_t index = 0; index < count; ++index, placement = NextWithAsMany(placement)) {

@@ -1,35 +1,65 @@
 #pragma once
 
+#include "aside.h"
 #include "board.h"
 #include "each_run_distances.h"
 #include "goal.h"
 #include "joined_run_distances.h"
 #include "kinds_in_play.h"
 #include "nearest_run_distances.h"
+#include "table_image.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
-// The distance tables of every goal searched, built the first time a goal
-// needs them and kept, as all of a level's hints need them.
+// The distance tables of every goal searched: read from the table image
+// where it has them, else built aside the first time a goal asks for them,
+// each once, and kept, as all of a level's hints need them. Used from one
+// thread; only the builds run on the worker.
 class SearchTables {
 public:
-    // The kinds the goal asks for, where the board has them, with their
-    // tables; those missing are built first.
-    KindsInPlay KindsOf(const Board& board, const Goal& goal);
-    void Build(const Goal& goal) { KindsOf(Board{}, goal); }
+    explicit SearchTables(std::span<const std::uint8_t> image = {}, Aside::Launch launch = Aside::Native);
 
-    std::size_t Bytes() const;
+    // Has the goal's tables made ready: those asked for already, built or
+    // being built, are not asked again.
+    void Ask(const Goal& goal);
+    // The kinds the goal asks for, where the board has them, with their
+    // tables, once they are ready.
+    KindsInPlay KindsOf(const Board& board, const Goal& goal);
+
+    // Of the tables ready now.
+    std::size_t Bytes() const { return bytes_; }
+    // Tables asked for, and how many builds were run: never more.
+    std::size_t Known() const { return nearestRun_.size() + eachRun_.size() + joined_.size(); }
+    std::size_t Built() const { return built_; }
+
+    // Every table asked for, waited for, as an image to read them from.
+    std::vector<std::uint8_t> Image() const;
 
 private:
-    // By the cells of the runs each table measures to.
     template <typename Table>
-    using ByRuns = std::map<std::vector<Placement>, std::unique_ptr<Table>>;
-    ByRuns<NearestRunDistances> nearestRun_;
-    ByRuns<EachRunDistances> eachRun_;
+    using Ready = std::shared_future<std::shared_ptr<const Table>>;
+    // By the cells of the runs each table measures to.
+    using Runs = std::vector<Placement>;
     // By the runs of the two kinds joined, then of the third.
-    using JoinedRuns = std::array<std::vector<Placement>, 3>;
-    std::map<JoinedRuns, std::unique_ptr<JoinedRunDistances>> joined_;
+    using JoinedRuns = std::array<Runs, 3>;
+
+    template <typename Table, typename Key, typename Read, typename Build>
+    const Ready<Table>& Entry(std::map<Key, Ready<Table>>& tables, TableImage::Kind kind, const Key& key, Read read,
+                              Build build);
+    // Asks for the goal's tables and, given pointers to fill, fills them.
+    void Entries(const Goal& goal, KindsInPlay* kinds);
+
+    TableImage image_;
+    std::atomic<std::size_t> built_ = 0, bytes_ = 0;
+    std::map<Runs, Ready<NearestRunDistances>> nearestRun_;
+    std::map<Runs, Ready<EachRunDistances>> eachRun_;
+    std::map<JoinedRuns, Ready<JoinedRunDistances>> joined_;
+    Aside aside_;  // last, so that a build under way ends before the tables go
 };

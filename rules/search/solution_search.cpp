@@ -1,6 +1,5 @@
 #include "solution_search.h"
 
-#include "aside.h"
 #include "kinds_in_play.h"
 
 #include <limits>
@@ -72,31 +71,13 @@ void CutRoundTrips(std::vector<int>& plan, const KindsInPlay& kinds)
 
 } // namespace
 
-SolutionSearch::SolutionSearch() = default;
+SolutionSearch::SolutionSearch(std::span<const std::uint8_t> tableImage, Aside::Launch launch)
+    : tables_(tableImage, launch)
+{
+}
 SolutionSearch::~SolutionSearch() = default;
 
-void SolutionSearch::Prepare(const Goal& goal)
-{
-    const Goal searched = SearchedTransposed(goal) ? Transposed(goal) : goal;
-    // One build at a time, each after the one before.
-    building_ = std::async(Aside, [this, searched, before = std::move(building_)] {
-        if (before.valid()) before.wait();
-        tables_.Build(searched);
-    });
-}
-
-void SolutionSearch::AwaitBuilding()
-{
-    // A build that failed, as out of memory, left its tables to the search.
-    if (building_.valid()) building_.wait();
-    building_ = {};
-}
-
-std::size_t SolutionSearch::TableBytes()
-{
-    AwaitBuilding();
-    return tables_.Bytes();
-}
+void SolutionSearch::Prepare(const Goal& goal) { tables_.Ask(SearchedTransposed(goal) ? Transposed(goal) : goal); }
 
 std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
 {
@@ -105,7 +86,6 @@ std::vector<Move> SolutionSearch::Solve(const Board& board, const Goal& goal)
         for (Move& move : moves) move = Transposed(move);
         return moves;
     }
-    AwaitBuilding();
     const KindsInPlay kinds = tables_.KindsOf(board, goal);
     // A deal may come lined up already, but the goal is checked after a move
     // only: one that keeps every kind in its line, or else the shortest way

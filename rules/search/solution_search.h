@@ -7,7 +7,8 @@
 #include "search_tables.h"
 #include "shortest_search.h"
 
-#include <future>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 // Finds short solutions: the moves that take a board to a position the goal
@@ -16,29 +17,25 @@
 // before the player would wait for it.
 class SolutionSearch {
 public:
-    SolutionSearch();
+    // The tables come from the image where it has them.
+    explicit SolutionSearch(std::span<const std::uint8_t> tableImage = {}, Aside::Launch launch = Aside::Native);
     ~SolutionSearch();
 
-    // Has the goal's tables built aside: where there are threads, on
-    // others; else by the goal's first search. Building them takes far
+    // Has the goal's tables made ready aside: building them takes far
     // longer than a search.
     void Prepare(const Goal& goal);
 
     std::vector<Move> Solve(const Board& board, const Goal& goal);
 
-    std::size_t TableBytes();
+    const SearchTables& Tables() const { return tables_; }
+    // Those of every goal prepared or solved, as an image to read them from.
+    std::vector<std::uint8_t> ImageOfTables() const { return tables_.Image(); }
 
 private:
-    // What is being built is waited for, not built again; and while
-    // nothing is, the tables are this thread's alone.
-    void AwaitBuilding();
-
     std::vector<int> NearShortest(const KindsInPlay& kinds);
     void ShortenEnd(std::vector<int>& plan, const KindsInPlay& kinds);
 
     SearchTables tables_;
     BeamSearch beam_;
     ShortestSearch shortest_;
-    // After the tables, so that a build ends before they go.
-    std::future<void> building_;
 };

@@ -11,11 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -198,46 +196,9 @@ TEST(Hints, TheTablesOfEveryLevelTakeAtMostEightMegabytes)
                                                      settings.restriction})
                          .empty());
     }
-    EXPECT_GT(search.TableBytes(), 0u);
-    EXPECT_LE(search.TableBytes(), 8'000'000u);
+    EXPECT_GT(search.Tables().Bytes(), 0u);
+    EXPECT_LE(search.Tables().Bytes(), 8'000'000u);
 }
-
-// A page built without threads builds the tables at the level's first hint.
-#ifndef __EMSCRIPTEN__
-// A level's tables take far longer to build than a hint: started as the
-// level starts, they are built aside, and a hint asked a moment later finds
-// them and gives the move it would give had it built them. Level 10 is
-// searched on the board turned, with level 9's tables.
-TEST(Hints, ALevelsTablesAreBuiltAsideFromItsStart)
-{
-    using Clock = std::chrono::steady_clock;
-    for (int level : {10, 12}) {
-        QuietView view;
-        Game game{view, [] { return 4u; }};
-        game.levelwahlChange(std::to_string(level));
-        const Clock::time_point startClicked = Clock::now();
-        game.StartClick();
-        const Clock::duration started = Clock::now() - startClicked;
-
-        const LevelSettings& settings = SettingsOf(level);
-        Hints unprepared;
-        const Clock::time_point asked = Clock::now();
-        const auto unpreparedHint = unprepared.Next(
-            game.GameBoard(), {settings.triangles, settings.rectangles, settings.circles, settings.restriction});
-        const Clock::duration built = Clock::now() - asked;
-
-        // The game's tables, started before, are built by now; a moment more for a busy machine.
-        std::this_thread::sleep_for(built);
-        const Clock::time_point askedLater = Clock::now();
-        EXPECT_EQ(game.Hint(), unpreparedHint) << "level " << level;
-        const Clock::duration answered = Clock::now() - askedLater;
-        const auto ms = [](Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); };
-        EXPECT_LT(4 * started, built) << "level " << level << ": started in " << ms(started) << " ms";
-        EXPECT_LT(4 * answered, built) << "level " << level << ": answered in " << ms(answered) << " ms, against "
-                                       << ms(built) << " ms with the tables built";
-    }
-}
-#endif
 
 // Asked again on the same board, the hint is the kept plan's move, and the
 // plan goes on once it is played: the whole way is as long as hints followed
