@@ -3,6 +3,10 @@
 // its move is played (a search again, from nearer the goal), and the page
 // faults of the first hints.
 //   kubrin_hint_benchmark [deals per level to time, default 1000]
+//   kubrin_hint_benchmark first LEVEL [built]
+//     the wall time of a level's start and its first hint in this fresh
+//     process, with the tables of the program's image, or built
+
 #include "board_text.h"
 #include "fewest_moves.h"
 #include "game.h"
@@ -11,6 +15,9 @@
 #include "lined_up.h"
 #include "quiet_view.h"
 #include "search/solution_search.h"
+#ifdef KUBRIN_HINT_TABLE_IMAGE
+#include "hint_table_image.h"
+#endif
 
 #include <sys/resource.h>
 
@@ -18,11 +25,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The tables the game reads: natively the program's image; the web page
+// builds its own.
+std::span<const std::uint8_t> GamesTables()
+{
+#ifdef KUBRIN_HINT_TABLE_IMAGE
+    return HintTableImage();
+#else
+    return {};
+#endif
+}
 
 // The levels of one or two kinds, whose hints are shortest.
 constexpr int LastShortest = 7;
@@ -99,7 +119,7 @@ Timing TimeFirstHints(int level, int deals)
 {
     QuietView view;
     std::uint32_t seed = 0;
-    Game game(view, [&] { return seed; });
+    Game game(view, [&] { return seed; }, GamesTables());
     std::vector<double> first, firstWall, again, afterMove;
     Timing timing{};
     Hints followed;
@@ -139,10 +159,26 @@ Timing TimeFirstHints(int level, int deals)
     return timing;
 }
 
+// As a player meets it who presses H the moment the level starts.
+int FirstHintOfAFreshProcess(int level, bool built)
+{
+    QuietView view;
+    Game game(view, [] { return 1u; }, built ? std::span<const std::uint8_t>{} : GamesTables());
+    game.levelwahlChange(std::to_string(level));
+    const double before = WallMilliseconds();
+    game.StartClick();
+    const bool hinted = game.Hint().has_value();
+    std::printf("level %d, tables %s: start and first hint %.1f ms\n", level, built ? "built" : "of the image",
+                WallMilliseconds() - before);
+    return hinted ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "first") == 0)
+        return FirstHintOfAFreshProcess(std::atoi(argv[2]), argc > 3 && std::strcmp(argv[3], "built") == 0);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     std::printf("| level | deals with known fewest | mean of moves by hints / fewest | hints shortest | worst deal "
                 "| first hint, median | 99th percentile | slowest | 99th percentile, wall clock | asked again, median "

@@ -67,15 +67,52 @@ echo "   hint of 1,000 seeded deals of every level: processor time of the thread
 echo "   and the minor page faults of those first hints"
 build/bench/kubrin_hint_benchmark 1000
 echo
+echo "== H pressed the moment a level starts, in a fresh process each time: the start and the first hint,"
+echo "   wall clock, medians of three alternating runs; the tables read from the program's image, or built"
+for level in 8 9 10 11 12; do
+  for _ in 1 2 3; do
+    build/bench/kubrin_hint_benchmark first "$level"
+    build/bench/kubrin_hint_benchmark first "$level" built
+  done
+done | awk '{ print $2 + 0, ($4 == "built:" ? "built" : "image"), $(NF - 1) }' | sort -k1,1n -k2,2 -k3,3n |
+  awk '{ ms[$1, $2, ++n[$1, $2]] = $3 }
+       END { for (level = 8; level <= 12; ++level) {
+               image = ms[level, "image", 2]; built = ms[level, "built", 2]
+               printf "level %d: %6.1f ms with the image, %6.1f ms built; image / built: %.3f x\n", level, image, built, image / built } }'
+echo
+
+# Starts the game and finds its window: game, window, X and Y.
+start_game() {
+  build/game/kubrin >/dev/null 2>&1 &
+  game=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Kubrin' 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.1
+  done
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+stop_game() { kill "$game"; wait "$game" 2>/dev/null || true; game=; }
+
+echo "== Memory as the levels start through the level box, by keys: the window's resident set"
+start_game
+xdotool windowfocus --sync "$window"
+sleep 1
+resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$game/status"; }
+# From Start into the level box, the level typed, and back to start it.
+start_level() { xdotool key --delay 40 shift+Tab ctrl+a $(sed 's/./& /g' <<<"$1") Tab space; sleep 0.5; }
+at_start=$(resident)
+for level in $(seq 12); do start_level "$level"; done
+every_level=$(resident)
+for level in 8 9 10 11 12 8 12; do start_level "$level"; done
+seven_more=$(resident)
+stop_game
+echo "at start: $at_start kB; once every level has started: $every_level kB ($((every_level - at_start)) kB more);" \
+  "after seven more starts: $seven_more kB ($((seven_more - every_level)) kB more)"
+echo
+
 echo "== Idle: a level in play with its clock running, ${idle_seconds} s"
-build/game/kubrin >/dev/null 2>&1 &
-game=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Kubrin' 2>/dev/null | head -1) && [[ -n $window ]] && break
-  sleep 0.1
-done
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_game
 xdotool mousemove $((X + 560)) $((Y + 120)) click 1   # Start Level
 sleep 1
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
