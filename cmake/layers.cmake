@@ -71,10 +71,11 @@ function(kubrin_check_links target layer)
     endforeach()
 endfunction()
 
-# A front end's headers include no header of the rules but their face.
+# A front end's headers, in any of its folders, include no header of the
+# rules but their face.
 function(kubrin_check_front_end_headers)
     foreach(front_end ${kubrin_front_ends})
-        file(GLOB headers ${kubrin_root}/${front_end}/*.h)
+        file(GLOB_RECURSE headers ${kubrin_root}/${front_end}/*.h)
         foreach(header ${headers})
             file(STRINGS ${header} lines REGEX "^#include \"")
             foreach(line ${lines})
