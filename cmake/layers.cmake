@@ -2,7 +2,9 @@
 # that defines it; tests and benchmarks stand above them all and are not
 # checked. Configuring fails when a target links a library of a layer it
 # may not use, when a layer of the standard library alone links anything,
-# or when a front end's header reaches into the rules beyond their face.
+# or when a front end's header includes more of the rules than their face.
+# The hint's search needs no check here: its headers are on the rules' own
+# include path alone, so a front end that includes one does not compile.
 # The tree's own top, also when the web page's project reads this.
 get_filename_component(kubrin_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(kubrin_layers layout rules platform texts pictures spiel web app)
@@ -15,12 +17,12 @@ set(kubrin_layers_using_app spiel)
 set(kubrin_bare_layers layout rules platform)
 # What the standard library itself needs linked: std::thread's.
 set(kubrin_standard_links Threads::Threads)
-# The front ends, and what of the rules their headers may include: the
-# game, its board and moves, and the view it shows them through. Through
-# those they reach no header of the hint's search.
+# The front ends, and what of the rules' headers (rules/include/) theirs
+# may include: the game, its board and moves, and the view it shows them
+# through.
 set(kubrin_front_ends spiel web/page)
 set(kubrin_rules_face game.h board.h piece_kind.h move.h game_view.h)
-set(kubrin_rules_search ${kubrin_root}/rules/search)
+set(kubrin_rules_include ${kubrin_root}/rules/include)
 
 # The layer of the folder a target was defined in; empty outside the layers.
 function(kubrin_layer_of target out)
@@ -69,54 +71,17 @@ function(kubrin_check_links target layer)
     endforeach()
 endfunction()
 
-# The rules' headers a header includes directly, as found beside it or in rules/.
-function(kubrin_rules_included header out)
-    file(STRINGS ${header} lines REGEX "^#include \"")
-    get_filename_component(folder ${header} DIRECTORY)
-    string(FIND "${folder}/" "${kubrin_root}/rules/" in_rules)
-    set(included)
-    foreach(line ${lines})
-        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" name "${line}")
-        if(in_rules EQUAL 0 AND EXISTS ${folder}/${name})
-            list(APPEND included ${folder}/${name})
-        elseif(EXISTS ${kubrin_root}/rules/${name})
-            list(APPEND included ${kubrin_root}/rules/${name})
-        endif()
-    endforeach()
-    set(${out} ${included} PARENT_SCOPE)
-endfunction()
-
-# Every header of the rules a header reaches, include by include.
-function(kubrin_rules_reached header out)
-    set(reached)
-    kubrin_rules_included(${header} pending)
-    while(pending)
-        list(POP_FRONT pending next)
-        if(NOT next IN_LIST reached)
-            list(APPEND reached ${next})
-            kubrin_rules_included(${next} further)
-            list(APPEND pending ${further})
-        endif()
-    endwhile()
-    set(${out} ${reached} PARENT_SCOPE)
-endfunction()
-
+# A front end's headers, in any of its folders, include no header of the
+# rules but their face.
 function(kubrin_check_front_end_headers)
     foreach(front_end ${kubrin_front_ends})
-        file(GLOB headers ${kubrin_root}/${front_end}/*.h)
+        file(GLOB_RECURSE headers ${kubrin_root}/${front_end}/*.h)
         foreach(header ${headers})
-            kubrin_rules_included(${header} included)
-            foreach(path ${included})
-                file(RELATIVE_PATH name ${kubrin_root}/rules ${path})
-                if(NOT name IN_LIST kubrin_rules_face)
-                    message(FATAL_ERROR "${header} includes rules/${name}; a front end sees only ${kubrin_rules_face}")
-                endif()
-            endforeach()
-            kubrin_rules_reached(${header} reached)
-            foreach(path ${reached})
-                string(FIND "${path}" "${kubrin_rules_search}/" in_search)
-                if(in_search EQUAL 0)
-                    message(FATAL_ERROR "${header} reaches ${path}, the hint's search, which stays behind hints.h")
+            file(STRINGS ${header} lines REGEX "^#include \"")
+            foreach(line ${lines})
+                string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" name "${line}")
+                if(EXISTS ${kubrin_rules_include}/${name} AND NOT name IN_LIST kubrin_rules_face)
+                    message(FATAL_ERROR "${header} includes rules/include/${name}; a front end sees only ${kubrin_rules_face}")
                 endif()
             endforeach()
         endforeach()
