@@ -5,17 +5,12 @@
 #include "move.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/pidfd.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +18,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -228,6 +222,7 @@ struct Ran {
 // For a failure's message.
 inline std::ostream& operator<<(std::ostream& out, const Ran& ran)
 {
+    if (ran.command.empty()) return out << " (none run)";
     return out << "\n`" << ran.command << "` " << ran.how << (ran.timedOut ? ", its time having run out" : "")
                << "; it wrote:\n" << ran.output << "\nand on its standard error:\n" << ran.errors << "\n";
 }
@@ -328,85 +323,6 @@ inline int Count(const Occupancy& occupied)
     for (const auto& column : occupied)
         for (bool cell : column) count += cell;
     return count;
-}
-
-// The old way of starting programs and reading the board, kept until the
-// assistive tests are on the one above.
-inline std::string Output(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// A process a test started. The tests start thousands, and process ids
-// come round within a minute: one that has ended may have given its id to
-// another test's server or game. So it is signalled through a descriptor
-// of its own, taken as it starts, which never reaches another process.
-class Started {
-public:
-    Started() = default;
-    explicit Started(int pid) : pid_(pid), handle_(int(::syscall(SYS_pidfd_open, pid, 0))) {}
-    Started(Started&& other) noexcept : pid_(std::exchange(other.pid_, 0)), handle_(std::exchange(other.handle_, -1)) {}
-    Started& operator=(Started&& other) noexcept
-    {
-        std::swap(pid_, other.pid_);
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    ~Started()
-    {
-        if (handle_ >= 0) ::close(handle_);
-    }
-
-    operator int() const { return pid_; }
-    void Terminate() const
-    {
-        if (handle_ >= 0) ::syscall(SYS_pidfd_send_signal, handle_, SIGTERM, nullptr, 0);
-    }
-
-private:
-    int pid_ = 0;
-    int handle_ = -1;
-};
-
-// Starts a command in the background, its output going to log.
-inline Started Spawn(const std::string& command, const std::string& log = "/dev/null")
-{
-    return Started(std::stoi(Output(command + " >'" + log + "' 2>&1 & echo $!")));
-}
-
-// Whether a process has ended: gone, or a zombie its parent has not reaped
-// (an orphan's parent may be a container's first process, which reaps none).
-inline bool Ended(int pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const auto state = line.find(") ");
-    return state == std::string::npos || line[state + 2] == 'Z' || line[state + 2] == 'X';
-}
-
-// The window's part of a screenshot of its whole display, which x, a command
-// run on that display, takes into the file shot.
-template <typename X>
-QImage WindowShot(X x, const std::string& shot, QPoint origin, int scale = 1)
-{
-    x("import -window root " + shot);
-    return QImage(QString::fromStdString(shot)).copy(QRect(origin, QSize(772, 462) * scale));
-}
-
-inline Occupancy Occupied(const QImage& screen)
-{
-    Occupancy occupied{};
-    for (int column = 0; column < 5; ++column)
-        for (int row = 0; row < 5; ++row)
-            occupied[column][row] = !IsTile(screen.pixelColor(CellX[column] + 30, CellY[row] + 30));
-    return occupied;
 }
 
 } // namespace e2e
