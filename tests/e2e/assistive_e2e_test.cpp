@@ -120,11 +120,10 @@ protected:
         return display.X(argv, session + Environment{{"AT_SPI_BUS_ADDRESS", atspiBus}}, 60s);
     }
 
-    // A walk may meet an object the program has just dropped, and fail
-    // part-way: walked again until a walk is whole.
+    // What the probe saw on a whole walk; nothing where no walk was whole.
     std::vector<Seen> Tree()
     {
-        WaitFor([&] { return (walked = Probe({"tree", std::to_string(game.Pid())})).status == 0; }, 10s);
+        walked = Probe({"tree", std::to_string(game.Pid())});
         std::vector<Seen> seen;
         std::istringstream lines(walked.output);
         for (std::string line; std::getline(lines, line);) {
