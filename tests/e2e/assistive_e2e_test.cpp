@@ -6,20 +6,19 @@
 #include "file_bytes.h"
 #include "lined_up.h"
 #include "move.h"
+#include "real_window.h"
 
 #include <QImage>
 #include <QtGlobal>
 #include <QKeySequence>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -62,107 +61,86 @@ std::optional<std::vector<int>> Solve(const Occupancy& dealt, std::size_t depth)
     return std::nullopt;
 }
 
-class AssistedWindow : public ::testing::Test {
+class AssistedWindow : public RealWindow {
 protected:
-    fs::path scratch;
-    std::string environment;  // the display, the session bus and a runtime folder of the test's own
-    std::vector<Started> helpers;  // Xvfb, the session bus, the AT-SPI bus launcher
-    Started game;
-    QPoint origin;
+    Process bus, atspiLauncher;
+    std::string atspiBus;  // the AT-SPI bus's address, as the session bus tells it
+    Ran walked;            // the probe's last walk of the tree
 
     void SetUp() override
     {
-        // A folder of each test's own, as CTest may run them side by side.
-        scratch = fs::path(KUBRIN_TEST_DIR) / "assistive" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(scratch);
-        fs::create_directories(scratch / "runtime");
-        fs::permissions(scratch / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        ASSERT_NO_FATAL_FAILURE(RealWindow::SetUp());
+        const fs::path runtime = scratch / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
 
-        // Xvfb chooses a free display and writes its number once it listens.
-        const fs::path displayFile = scratch / "display";
-        helpers.push_back(Spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>" + displayFile.string()));
-        std::string display;
-        ASSERT_TRUE(WaitFor([&] { return bool(std::getline(std::ifstream(displayFile) >> std::ws, display)); }, 20s))
-            << "Xvfb did not start";
-
-        std::istringstream bus(Output("dbus-daemon --session --fork --print-address=1 --print-pid=1"));
-        std::string address, pid;
-        ASSERT_TRUE(std::getline(bus, address) && std::getline(bus, pid)) << "no D-Bus session";
-        helpers.emplace_back(std::stoi(pid));
-        environment = "DISPLAY=:" + display + " DBUS_SESSION_BUS_ADDRESS='" + address +
-                      "' XDG_RUNTIME_DIR=" + (scratch / "runtime").string();
-        helpers.push_back(Spawn("env " + environment + " /usr/libexec/at-spi-bus-launcher --launch-immediately"));
+        // The session bus writes its address once it listens.
+        bus = Process::Start({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, {}, scratch / "dbus.log",
+                             {{3, scratch / "bus"}});
+        std::optional<std::string> address;
+        ASSERT_TRUE(WaitFor([&] { return (address = FirstLine(scratch / "bus")) || !bus.Running(); }, 30s) && address)
+            << "no D-Bus session; dbus-daemon " << (bus.Running() ? "runs" : "has ended") << " and wrote:\n"
+            << Bytes(scratch / "dbus.log");
+        session = {{"DBUS_SESSION_BUS_ADDRESS", *address}, {"XDG_RUNTIME_DIR", runtime.string()}};
+        atspiLauncher = Process::Start({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"},
+                                       display.Variables() + session, scratch / "at-spi.log");
         // The game asks the session bus where the AT-SPI bus is; the launcher must answer first.
+        Ran asked;
         ASSERT_TRUE(WaitFor([&] {
-            return X("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress")
-                       .find("unix:") != std::string::npos;
-        }, 20s)) << "no AT-SPI bus";
+            asked = X({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                       "org.a11y.Bus.GetAddress"});
+            const auto from = asked.output.find("\"unix:"), to = asked.output.rfind('"');
+            if (from == std::string::npos || to <= from) return false;
+            atspiBus = asked.output.substr(from + 1, to - from - 1);
+            return true;
+        }, 30s)) << "no AT-SPI bus" << asked << "the launcher " << (atspiLauncher.Running() ? "runs" : "has ended")
+                 << " and wrote:\n" << Bytes(scratch / "at-spi.log");
 
-        const fs::path log = scratch / "game.log";
-        game = Started(std::stoi(Output("exec env -u LANGUAGE -u QT_QPA_PLATFORM " + environment +
-                                " QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " KUBRIN_PROGRAM " >" + log.string() +
-                                " 2>&1 & echo $!")));
-        std::string window;
-        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 30s))
-            << "no game window; the game wrote: " << std::ifstream(log).rdbuf();
-        window = window.substr(0, window.find('\n'));
-        const std::string geometry = X("xdotool getwindowgeometry " + window);
-        int x = 0, y = 0;
-        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
-        origin = {x, y};
-        X("xdotool windowfocus --sync " + window);
-        // Painted: the middle cell, empty before any start, shows its tile.
-        ASSERT_TRUE(WaitFor([&] { return !Occupied(Screen())[2][2]; }, 10s)) << "the window painted";
+        ASSERT_NO_FATAL_FAILURE(StartGame({{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+        X({"xdotool", "windowfocus", "--sync", window});
         // Registered with the bus, which a busy registry may take a while over:
         // a listener that comes meanwhile is not answered in time.
         ASSERT_TRUE(WaitFor([&] { return CountOf(Tree(), "push button", "Start Level") == 1; }, 60s))
             << "the window's controls on the AT-SPI bus" << GameSays();
     }
 
-    void TearDown() override
+    // For a failure's message: the game's part, and what the probe said on its last walk.
+    std::string GameSays() override
     {
-        game.Terminate();
-        for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper) helper->Terminate();
-    }
-
-    // For a failure's message: whether the game still runs, what it wrote,
-    // and what the probe said on its last try.
-    std::string GameSays()
-    {
-        std::ifstream log(scratch / "game.log");
         std::ostringstream said;
-        said << (Ended(game) ? "; the game had ended" : "; the game runs") << "; it wrote:\n"
-             << std::string(std::istreambuf_iterator<char>(log), {}) << "\nthe probe said:\n"
-             << Output("env " + environment + " timeout 30 /usr/bin/python3 " KUBRIN_ATSPI_PROBE " tree " +
-                       std::to_string(game) + " 2>&1 >/dev/null");
+        said << RealWindow::GameSays() << "\nthe probe, given the AT-SPI bus at " << atspiBus << ":" << walked;
         return said.str();
     }
 
-    std::string X(const std::string& command) { return Output("env " + environment + " " + command + " 2>/dev/null"); }
-
-    std::string Probe(const std::string& arguments)
+    // The probe, given the AT-SPI bus the game was told of.
+    Ran Probe(const std::vector<std::string>& arguments)
     {
-        return X("timeout 30 /usr/bin/python3 " KUBRIN_ATSPI_PROBE " " + arguments);
+        std::vector<std::string> argv{"/usr/bin/python3", KUBRIN_ATSPI_PROBE};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return display.X(argv, session + Environment{{"AT_SPI_BUS_ADDRESS", atspiBus}}, 60s);
     }
 
-    // A walk may meet an object the program has just dropped, and fail
-    // part-way: walked again until a walk is whole.
+    // What the probe saw on a whole walk; nothing where no walk was whole.
     std::vector<Seen> Tree()
     {
-        const std::string whole = "walked whole";
-        std::string walked;
-        WaitFor([&] {
-            walked = Probe("tree " + std::to_string(game) + " 2>/dev/null && echo " + whole);
-            return walked.ends_with(whole + "\n");
-        }, 10s);
+        walked = Probe({"tree", std::to_string(game.Pid())});
         std::vector<Seen> seen;
-        std::istringstream lines(walked);
+        std::istringstream lines(walked.output);
         for (std::string line; std::getline(lines, line);) {
             const auto tab = line.find('\t'), lastTab = line.rfind('\t');
             if (tab == std::string::npos || tab == lastTab) continue;
             seen.push_back({line.substr(0, tab), line.substr(tab + 1, lastTab - tab - 1), line.substr(lastTab + 1) == "1"});
         }
         return seen;
+    }
+
+    // The push button of that name pressed through its action.
+    ::testing::AssertionResult Press(const std::string& name)
+    {
+        const Ran pressed = Probe({"press", std::to_string(game.Pid()), name});
+        if (pressed.output == "pressed\n") return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "pressing " << name << " on the AT-SPI bus at " << atspiBus << pressed
+                                             << GameSays();
     }
 
     static int CountOf(const std::vector<Seen>& tree, const std::string& role, const std::string& name)
@@ -173,23 +151,25 @@ protected:
     }
 
     // Taken by the window in turn with what follows; wait on what they show.
-    void Keys(const std::string& keys) { X("xdotool key --delay 60 " + keys); }
-
-    // Starts the listener; what it heard is read back by Heard.
-    Started Listen(const fs::path& heard)
+    void Keys(const std::string& keys)
     {
-        Started listener(std::stoi(Output("exec env " + environment + " timeout 120 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
-                                              " listen " + std::to_string(game) + " 120 >" + heard.string() +
-                                              " 2>&1 & echo $!")));
-        std::string first;
-        EXPECT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
-        return listener;
+        std::vector<std::string> argv{"xdotool", "key", "--delay", "60"};
+        std::istringstream names(keys);
+        for (std::string name; names >> name;) argv.push_back(name);
+        X(argv);
     }
 
-    QImage Screen()
+    // Starts the listener, for two minutes at most, and waits until it listens.
+    void Listen(const fs::path& heard, Process& listener)
     {
-        return WindowShot([this](const std::string& command) { return X(command); }, (scratch / "shot.png").string(),
-                          origin);
+        const fs::path errors = heard.string() + ".errors";
+        listener = Process::Start({"/usr/bin/python3", KUBRIN_ATSPI_PROBE, "listen", std::to_string(game.Pid()), "120"},
+                                  display.Variables() + session + Environment{{"AT_SPI_BUS_ADDRESS", atspiBus}}, heard,
+                                  {{2, errors}});
+        ASSERT_TRUE(WaitFor([&] { return FirstLine(heard) == "listening" || !listener.Running(); }, 30s) &&
+                    FirstLine(heard) == "listening")
+            << "the listener on the AT-SPI bus at " << atspiBus << (listener.Running() ? " runs" : " has ended")
+            << "; it wrote:\n" << Bytes(heard) << "\nand on its standard error:\n" << Bytes(errors) << GameSays();
     }
 
     // The board on screen once it is the one awaited, or as it is after a bounded wait.
@@ -204,23 +184,20 @@ protected:
     // screen, once the names have followed it.
     void ExpectCellNamesShow(const Occupancy& occupied)
     {
-        const auto name = [&](int column, int row) {
-            return "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": " +
-                   (occupied[column][row] ? "triangle" : "empty");
-        };
-        std::vector<Seen> tree;
+        std::string wrong;
         WaitFor([&] {
-            tree = Tree();
+            const std::vector<Seen> tree = Tree();
+            wrong.clear();
             for (int column = 0; column < 5; ++column)
-                for (int row = 0; row < 5; ++row)
-                    if (CountOf(tree, "table cell", name(column, row)) != 1) return false;
-            return true;
+                for (int row = 0; row < 5; ++row) {
+                    const std::string name = "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
+                                             ": " + (occupied[column][row] ? "triangle" : "empty");
+                    if (const int count = CountOf(tree, "table cell", name); count != 1)
+                        wrong += "\n" + name + ": " + std::to_string(count) + " cells of that name";
+                }
+            return wrong.empty();
         }, 10s);
-        for (int column = 0; column < 5; ++column)
-            for (int row = 0; row < 5; ++row) {
-                const std::string place = "Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ": ";
-                EXPECT_EQ(CountOf(tree, "table cell", place + (occupied[column][row] ? "triangle" : "empty")), 1) << place;
-            }
+        EXPECT_TRUE(wrong.empty()) << "the cells' names against the board:" << wrong << "\nthe probe's last walk:" << walked;
     }
 };
 
@@ -241,7 +218,7 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
     EXPECT_EQ(cells, 25);
     ExpectCellNamesShow({});
 
-    EXPECT_EQ(Probe("press " + std::to_string(game) + " 'Start Level'"), "pressed\n");
+    EXPECT_TRUE(Press("Start Level"));
     const Occupancy dealt = BoardOnce([](const Occupancy& shown) { return Count(shown) == 4; });
     ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
     ExpectCellNamesShow(dealt);
@@ -254,7 +231,7 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
         if (inLine > 0 && inLine < 5 && !arrow) arrow = candidate;
     }
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(Probe("press " + std::to_string(game) + " '" + arrow->spokenName + "'"), "pressed\n");
+    EXPECT_TRUE(Press(arrow->spokenName));
     const Occupancy rotated = Rotated(dealt, arrow->move);
     const Occupancy moved = BoardOnce([&](const Occupancy& shown) { return shown == rotated; });
     EXPECT_EQ(moved, rotated) << "after pressing " << arrow->spokenName;
@@ -279,12 +256,8 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     ASSERT_TRUE(moves && !moves->empty());
 
     const fs::path heard = scratch / "heard";
-    // Listens until stopped below, or a minute at most.
-    const Started listener(std::stoi(Output("exec env " + environment + " timeout 60 /usr/bin/python3 " KUBRIN_ATSPI_PROBE
-                                          " listen " + std::to_string(game) + " 60 >" + heard.string() +
-                                          " 2>&1 & echo $!")));
-    std::string first;
-    ASSERT_TRUE(WaitFor([&] { return std::getline(std::ifstream(heard), first) && first == "listening"; }, 20s));
+    Process listener;
+    ASSERT_NO_FATAL_FAILURE(Listen(heard, listener));
 
     // The clock is heard before the moves, which may well end the level within its second.
     const auto heardText = [&] { return Bytes(heard); };
@@ -324,7 +297,8 @@ TEST_F(AssistedWindow, LevelWonByKeyboardAloneAndAnnounced)
     QImage won;
     WaitFor([&] { return yellow(won = Screen()) > 100; }, 10s);
     EXPECT_GT(yellow(won), 100) << "the completion text shows";
-    EXPECT_TRUE(WaitFor([&] { return CountOf(Tree(), "label", "Level 1 completed ") == 1; }, 10s));
+    EXPECT_TRUE(WaitFor([&] { return CountOf(Tree(), "label", "Level 1 completed ") == 1; }, 10s))
+        << "the probe's last walk:" << walked;
 
     const std::string announced[] = {
         "object:property-change:accessible-name\tLevel 1 completed \tlabel",
@@ -361,7 +335,8 @@ protected:
     void WinByHints(int level, const std::string& setUp, int mostHints)
     {
         const fs::path heard = scratch / "heard";
-        const Started listener = Listen(heard);
+        Process listener;
+        ASSERT_NO_FATAL_FAILURE(Listen(heard, listener));
         Keys("h ctrl+h");
         const std::string early = Bytes(heard);
         EXPECT_EQ(early.find("Hint: "), std::string::npos) << "a hint before any start: " << early;
@@ -392,7 +367,7 @@ protected:
         };
         WaitFor([&] { return focusedOnHints(Bytes(heard)) >= 1; }, 10s);
         listener.Terminate();
-        ASSERT_TRUE(WaitFor([&] { return Ended(listener); }, 10s)) << "the listener ended, its last line written";
+        ASSERT_TRUE(listener.EndsWithin(10s)) << "the listener ended, its last line written";
         const std::string told = Bytes(heard);
         EXPECT_GE(focusedOnHints(told), 1) << told;
     }
@@ -403,7 +378,8 @@ TEST_F(HintedWindow, HintIsAnnouncedInItsWordsWhereQtCanAnnounce)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     const fs::path heard = scratch / "heard";
-    const Started listener = Listen(heard);
+    Process listener;
+    ASSERT_NO_FATAL_FAILURE(Listen(heard, listener));
     Keys("space h");
     const std::string announcement = "object:announcement\tHint: rotate ";
     EXPECT_TRUE(WaitFor([&] { return Bytes(heard).find(announcement) != std::string::npos; }, 10s)) << Bytes(heard);

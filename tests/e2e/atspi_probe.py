@@ -7,25 +7,39 @@
                                    name, tab, role, and a tab and the description if it has one;
                                    and the words it asks to have announced: event type, tab, words
 
-Debian's own python3-pyatspi; every call is bounded by the caller.
+Debian's own python3-pyatspi, on the bus AT_SPI_BUS_ADDRESS names (the one
+the session bus names without it). A failure is told on the standard error,
+with that bus; every call is bounded by the caller.
 """
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+BUS = os.environ.get("AT_SPI_BUS_ADDRESS") or "the session bus's"
+# Long enough for a registry busy with the program, within the caller's bound.
+SECONDS = 20
+# A call the program does not answer in time gives nothing, no error: a
+# child reads as None, a walk leaves it out. AT-SPI's own 0.8 s is too short
+# for a loaded machine.
+pyatspi.setTimeout(10000, 15000)
 
-def application(pid):
+
+def fail(why):
+    sys.exit("%s, on the AT-SPI bus at %s" % (why, BUS))
+
+
+def application(pid, deadline):
     # The program registers with the bus a moment after its window shows.
-    deadline = time.monotonic() + 15
     while True:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.get_process_id() == pid and app.childCount > 0:
                 return app
         if time.monotonic() > deadline:
-            sys.exit("no accessible application with process id %d" % pid)
+            fail("no accessible application with process id %d answered" % pid)
         time.sleep(0.2)
 
 
@@ -34,7 +48,23 @@ def objects(root):
     while stack:
         node = stack.pop()
         yield node
-        stack.extend(reversed([child for child in node if child is not None]))
+        children = list(node)
+        if None in children:
+            raise LookupError("a child of %r went unread" % node.name)
+        stack.extend(reversed(children))
+
+
+def walked(pid, read):
+    """What read gives of every object, from a walk that went through whole:
+    one may meet an object the program has just dropped, and fail part-way."""
+    deadline = time.monotonic() + SECONDS
+    while True:
+        try:
+            return [read(node) for node in objects(application(pid, deadline))]
+        except Exception as error:
+            if time.monotonic() > deadline:
+                fail("every walk failed part-way, the last with %s: %s" % (type(error).__name__, error))
+        time.sleep(0.2)
 
 
 def role(node):
@@ -51,25 +81,27 @@ def showing(node):
 
 
 def tree(pid):
-    for node in objects(application(pid)):
-        print("%s\t%s\t%d" % (role(node), node.name, showing(node)))
+    for line in walked(pid, lambda node: "%s\t%s\t%d" % (role(node), node.name, showing(node))):
+        print(line)
 
 
 def press(pid, name):
-    for node in objects(application(pid)):
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
-            action = node.queryAction()
-            for index in range(action.nActions):
-                if action.getName(index) == "Press":
-                    action.doAction(index)
-                    print("pressed")
-                    return
-            sys.exit("%s has no press action" % name)
-    sys.exit("no push button named %r" % name)
+    # Pressed once, the walk's failures retried before it: a press twice would move twice.
+    buttons = walked(pid, lambda node: node if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name else None)
+    buttons = [button for button in buttons if button is not None]
+    if not buttons:
+        fail("no push button named %r" % name)
+    action = buttons[0].queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) == "Press":
+            action.doAction(index)
+            print("pressed")
+            return
+    fail("%s has no press action" % name)
 
 
 def listen(pid, seconds):
-    application(pid)
+    application(pid, time.monotonic() + SECONDS)
 
     def heard(event):
         source = event.source
@@ -90,11 +122,14 @@ def listen(pid, seconds):
 
 if __name__ == "__main__":
     command, pid = sys.argv[1], int(sys.argv[2])
-    if command == "tree":
-        tree(pid)
-    elif command == "press":
-        press(pid, sys.argv[3])
-    elif command == "listen":
-        listen(pid, float(sys.argv[3]))
-    else:
-        sys.exit("unknown command " + command)
+    try:
+        if command == "tree":
+            tree(pid)
+        elif command == "press":
+            press(pid, sys.argv[3])
+        elif command == "listen":
+            listen(pid, float(sys.argv[3]))
+        else:
+            fail("unknown command " + command)
+    except Exception as error:
+        fail("%s: %s" % (type(error).__name__, error))

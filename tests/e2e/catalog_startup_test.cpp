@@ -71,7 +71,7 @@ protected:
     {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
-        ASSERT_TRUE(display.Start(scratch / "display"));
+        ASSERT_TRUE(display.Start(scratch));
     }
 
     // A copy of the game (a hard link, so that it finds its catalogs
@@ -111,25 +111,21 @@ protected:
     {
         Shown shown;
         const fs::path log = program.parent_path() / "output";
-        const Started game = Spawn("env -u LC_ALL -u LC_MESSAGES -u QT_QPA_PLATFORM LANG=en_US.UTF-8 LANGUAGE=de DISPLAY=" +
-                                   display.Name() + " '" + program.string() + "'",
-                               log);
+        Process game = Process::Start({program.string()},
+                                      Environment{{"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"QT_QPA_PLATFORM", {}},
+                                                  {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de"}} +
+                                          display.Variables(),
+                                      log);
         std::string window;
         shown.mapped = WaitFor([&] {
-            window = display.X("xdotool search --onlyvisible --class kubrin");
-            return !window.empty() || !fs::exists("/proc/" + std::to_string(game));
-        }, 10s) && !window.empty();
-        if (shown.mapped) {
-            window = window.substr(0, window.find('\n'));
-            shown.caption = display.X("xdotool getwindowname " + window);
+            return !(window = display.Window({"--class", "kubrin"})).empty() || !game.Running();
+        }, 30s) && !window.empty();
+        const std::optional<QPoint> position = shown.mapped ? display.Position(window) : std::nullopt;
+        if (position) {
+            shown.caption = display.X({"xdotool", "getwindowname", window}).output;
             if (!shown.caption.empty()) shown.caption.pop_back();
-            const std::string geometry = display.X("xdotool getwindowgeometry " + window);
-            int x = 0, y = 0;
-            std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y);
-            const fs::path shot = scratch / "shot.png";
             const auto panel = [&] {
-                display.X("import -window root " + shot.string());
-                return QImage(QString::fromStdString(shot.string())).copy(QRect(x + 440, y + 100, 332, 362));
+                return display.Screenshot(scratch / "shot.png").copy(QRect(*position + QPoint(440, 100), QSize(332, 362)));
             };
             QImage before;
             WaitFor([&] {
@@ -139,11 +135,11 @@ protected:
                 before = shown.panel;
                 return still;
             }, 10s);
-            shown.alive = fs::exists("/proc/" + std::to_string(game));
         }
-        game.Terminate();
-        shown.output = Bytes(log);
-        WaitFor([&] { return display.X("xdotool search --onlyvisible --class kubrin").empty(); }, 5s);
+        shown.alive = game.Running();
+        game.End();
+        shown.output = Bytes(log) + "\nThe game " + game.How() + ".";
+        WaitFor([&] { return display.Window({"--class", "kubrin"}).empty(); }, 5s);
         return shown;
     }
 };

@@ -82,8 +82,8 @@ protected:
     void SetUp() override
     {
         RealWindow::SetUp();
-        ASSERT_NO_FATAL_FAILURE(StartGame(std::string("LANGUAGE=") + GetParam() + " LANG=en_US.UTF-8 PATH=" +
-                                          StandIns().string() + ":$PATH"));
+        ASSERT_NO_FATAL_FAILURE(
+            StartGame({{"LANGUAGE", GetParam()}, {"LANG", "en_US.UTF-8"}, {"PATH", StandInsFirst()}}));
     }
 };
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns().string() + ":$PATH"));
+    ASSERT_NO_FATAL_FAILURE(StartGame({{"PATH", StandInsFirst()}}));
     const QImage before = Screen();
     EXPECT_EQ(Count(Occupied(before)), 0) << "no level runs before the first click";
 
@@ -72,9 +72,9 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
 
 TEST_F(RealWindow, LevelTypedAfterBackspaceIsTheOneDealt)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame(""));
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     ClickAt({588, 77});  // into the level box, behind its "1"
-    X("xdotool key BackSpace 3");  // taken in turn with the clicks, before the next
+    X({"xdotool", "key", "BackSpace", "3"});  // taken in turn with the clicks, before the next
     ClickAt({560, 120});           // Start
     const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 5; });
     const Occupancy dealt = Occupied(started);
@@ -92,7 +92,7 @@ TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
 {
     const fs::path empty = scratch / "no-programs";
     fs::create_directories(empty);
-    ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + empty.string()));
+    ASSERT_NO_FATAL_FAILURE(StartGame({{"PATH", empty.string()}}));
     ClickAt({680, 445});  // the link
     EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box over the window";
 }
@@ -102,12 +102,11 @@ TEST_F(RealWindow, LinkWithoutXdgOpenSaysSoInAnErrorBox)
 TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
 {
     const auto link = [this] { ClickAt({680, 445}); };
-    const auto f1 = [this] { X("xdotool windowfocus --sync " + window + " key F1"); };
+    const auto f1 = [this] { X({"xdotool", "windowfocus", "--sync", window, "key", "F1"}); };
     for (int status : {0, 3, 4}) {
         SCOPED_TRACE("exit status " + std::to_string(status));
         fs::remove(scratch / "opened");
-        fs::remove(scratch / "launched");
-        ASSERT_NO_FATAL_FAILURE(StartGame("PATH=" + StandIns(status).string() + ":$PATH"));
+        ASSERT_NO_FATAL_FAILURE(StartGame({{"PATH", StandInsFirst(status)}}));
         if (status == 0) {
             // A box would come as the game takes the launcher's exit, and,
             // modal, would keep the next key or click from the window.
@@ -127,7 +126,7 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
             EXPECT_TRUE(WaitFor([&] { return ErrorBoxShows(); }, 5s)) << "an error box for the link";
             // Escape, which the window itself ignores, until the box has taken it.
             ASSERT_TRUE(WaitFor([&] {
-                X("xdotool search --onlyvisible --name '^Kubrin$' windowfocus --sync key Escape");
+                X({"xdotool", "search", "--onlyvisible", "--name", "^Kubrin$", "windowfocus", "--sync", "key", "Escape"});
                 return !ErrorBoxShows();
             }, 5s)) << "the box closed";
             f1();
@@ -135,8 +134,8 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
         }
         for (const std::string& opened : Lines("opened", 2))
             EXPECT_NE(opened.find("kubrin.html"), std::string::npos) << "the launcher was handed the page";
-        game.Terminate();
-        ASSERT_TRUE(WaitFor([&] { return X("xdotool search --onlyvisible --name '^Kubrin'").empty(); }, 5s));
+        game.End();
+        ASSERT_TRUE(WaitFor([&] { return display.Window({"--name", "^Kubrin"}).empty(); }, 5s));
     }
 }
 
@@ -147,10 +146,10 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
 // each press would keep the window busy for seconds.
 TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(StartGame(""));
-    X("xdotool windowfocus --sync " + window);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    X({"xdotool", "windowfocus", "--sync", window});
     // From Start into the level box for level 12, its first hint the dearest, and back to start it.
-    X("xdotool key --delay 60 shift+Tab ctrl+a 1 2 Tab space");
+    X({"xdotool", "key", "--delay", "60", "shift+Tab", "ctrl+a", "1", "2", "Tab", "space"});
     const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 13; });
     ASSERT_EQ(Count(Occupied(started)), 13) << "level 12 deals thirteen pieces";
 
@@ -175,17 +174,17 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
     // level's start; the presses after it ask again.
     const QRect arrows(QPoint(0, 0), QSize(440, 462));
     const QImage unhinted = screen.copy(arrows);
-    X("xdotool key h");
+    X({"xdotool", "key", "h"});
     ASSERT_TRUE(WaitFor([&] { return watch(), screen.copy(arrows) != unhinted; }, 10s)) << "the first hint showed";
     // Waiting for the tables is a cost of its own; the clock is watched through the presses that ask again.
     lastTick = since();
     longestStill = 0ms;
-    X("xdotool key --delay 0 --repeat 500 h");
+    X({"xdotool", "key", "--delay", "0", "--repeat", "500", "h"});
     const auto released = since();
 
     // The focus is on the hint's arrow: Return plays it.
     const QImage before = screen.copy(board);
-    X("xdotool key Return");
+    X({"xdotool", "key", "Return"});
     EXPECT_TRUE(WaitFor([&] { return watch(), screen.copy(board) != before; }, 1500ms))
         << "the move showed only after the presses' backlog";
 

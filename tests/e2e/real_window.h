@@ -2,6 +2,7 @@
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
 #include "e2e_support.h"
+#include "file_bytes.h"
 #include "x_session.h"
 
 #include <QImage>
@@ -9,13 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -27,74 +26,91 @@ protected:
     int scale = 1;  // the screen's density: QT_SCALE_FACTOR
     fs::path scratch;
     XvfbDisplay display;
-    Started game;
+    Environment session;  // given to the game and the commands beside the display
+    Process game;
     std::string window;  // the game window's X id
     QPoint origin;
 
     void SetUp() override
     {
         // A folder of each test's own, as ctest may run them side by side.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
         scratch = fs::path(KUBRIN_TEST_DIR) / "e2e" / name;
         fs::remove_all(scratch);
         fs::create_directories(scratch);
-        ASSERT_TRUE(display.Start(scratch / "display", scale == 1 ? "1024x768" : "1920x1200"));
+        ASSERT_TRUE(display.Start(scratch, scale == 1 ? "1024x768" : "1920x1200"));
     }
 
     // The folder of an xdg-open that notes what it was asked to open and
-    // its process id, and exits with the given status.
-    fs::path StandIns(int exitStatus = 0)
+    // exits with the given status, put first in the PATH.
+    std::string StandInsFirst(int exitStatus = 0)
     {
         const fs::path standIns = scratch / ("stand-ins-" + std::to_string(exitStatus));
         fs::create_directories(standIns);
         const fs::path xdgOpen = standIns / "xdg-open";
-        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\necho $$ >> '"
-                               << (scratch / "launched").string() << "'\nexit " << exitStatus << "\n";
+        std::ofstream(xdgOpen) << "#!/bin/sh\necho \"$@\" >> '" << (scratch / "opened").string() << "'\nexit "
+                               << exitStatus << "\n";
         fs::permissions(xdgOpen, fs::perms::owner_all);
-        return standIns;
+        return standIns.string() + ":" + std::getenv("PATH");
     }
 
     // The game started with the given variables set, its window found.
-    void StartGame(const std::string& environment)
+    void StartGame(const Environment& environment = {})
     {
-        game = Spawn("env -u LANGUAGE -u QT_QPA_PLATFORM -u BROWSER QT_SCALE_FACTOR=" + std::to_string(scale) +
-                     " DISPLAY=" + display.Name() + " " + environment + " " + KUBRIN_PROGRAM);
-        ASSERT_TRUE(WaitFor([&] { return !(window = X("xdotool search --onlyvisible --name '^Kubrin'")).empty(); }, 10s));
-        window = window.substr(0, window.find('\n'));
-        const std::string geometry = X("xdotool getwindowgeometry " + window);
-        int x = 0, y = 0;
-        ASSERT_EQ(std::sscanf(geometry.c_str() + geometry.find("Position:"), "Position: %d,%d", &x, &y), 2) << geometry;
-        origin = {x, y};
+        game = Process::Start({KUBRIN_PROGRAM},
+                              Environment{{"LANGUAGE", {}}, {"QT_QPA_PLATFORM", {}}, {"BROWSER", {}},
+                                          {"QT_SCALE_FACTOR", std::to_string(scale)}} +
+                                  display.Variables() + session + environment,
+                              scratch / "game.log");
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(WaitFor([&] { return !(window = display.Window({"--name", "^Kubrin"})).empty() || !game.Running(); },
+                            30s) && !window.empty())
+            << "no game window" << GameSays();
+        const auto position = display.Position(window);
+        ASSERT_TRUE(position) << "where the window is";
+        origin = *position;
         // Painted: the middle cell, empty before any start, shows its tile.
-        ASSERT_FALSE(Occupied(ScreenOnce([&](const QImage& screen) { return !Occupied(screen)[2][2]; }))[2][2]);
+        ASSERT_FALSE(Occupied(ScreenOnce([&](const QImage& screen) { return !Occupied(screen)[2][2]; }))[2][2])
+            << "the window painted" << GameSays();
     }
 
-    void TearDown() override
+    void TearDown() override { game.End(); }
+
+    // For a failure's message: whether the game still runs, and what it wrote.
+    virtual std::string GameSays()
     {
-        game.Terminate();
+        std::ostringstream said;
+        said << "; the game " << (game.Running() ? "runs" : "has ended") << "; it wrote:\n" << Bytes(scratch / "game.log");
+        return said.str();
     }
 
-    std::string X(const std::string& command) { return display.X(command); }
+    Ran X(const std::vector<std::string>& argv) { return display.X(argv, session); }
 
     void ClickAt(QPoint designed)
     {
         const QPoint at = origin + designed * scale;
-        X("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+        X({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
     }
 
     // An error box over the game's window: a window of the game's name alone.
-    bool ErrorBoxShows() { return !X("xdotool search --onlyvisible --name '^Kubrin$'").empty(); }
+    bool ErrorBoxShows() { return !display.Window({"--name", "^Kubrin$"}).empty(); }
 
     // The first address handed to xdg-open, once it has been.
     std::string Opened() { return Lines("opened", 1).front(); }
 
-    // Once the count-th xdg-open has ended and the game has taken its exit
-    // status: the game alone reaps its child, then reports a failure.
-    bool LauncherEnded(std::size_t count)
+    // Once the count-th xdg-open has been handed its address and the game has
+    // taken its exit status: the game alone reaps its child, then reports a
+    // failure.
+    ::testing::AssertionResult LauncherEnded(std::size_t count)
     {
-        const std::string pid = Lines("launched", count).back();
-        return !pid.empty() && WaitFor([&] { return ::kill(std::stoi(pid), 0) != 0 && errno == ESRCH; }, 5s);
+        if (Lines("opened", count).back().empty())
+            return ::testing::AssertionFailure() << "xdg-open was not started " << count << " times";
+        std::optional<int> children;
+        if (WaitFor([&] { return (children = game.Children()) == 0; }, 5s)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the game's children: "
+                                             << (children ? std::to_string(*children) : "unknown") << GameSays();
     }
 
     // The first count lines of a file in the scratch folder, once it holds
@@ -113,11 +129,7 @@ protected:
     }
 
     // The window as the player sees it, in the screen's pixels.
-    QImage Screen()
-    {
-        return WindowShot([this](const std::string& command) { return X(command); }, (scratch / "shot.png").string(),
-                          origin, scale);
-    }
+    QImage Screen() { return display.Screenshot(scratch / "shot.png").copy(QRect(origin, QSize(772, 462) * scale)); }
 
     // The screen once it shows what is awaited, or as it is after a
     // bounded wait, for the test to say what it shows instead.

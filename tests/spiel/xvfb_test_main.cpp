@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     if (listing) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     } else {
-        if (!display.Start(std::filesystem::path(KUBRIN_TEST_DIR) / ("display-" + std::to_string(::getpid())))) {
-            std::fprintf(stderr, "Xvfb did not start\n");
+        const auto started = display.Start(std::filesystem::path(KUBRIN_TEST_DIR) / ("xvfb-" + std::to_string(::getpid())));
+        if (!started) {
+            std::fprintf(stderr, "%s\n", started.message());
             return 1;
         }
         ::setenv("DISPLAY", display.Name().c_str(), 1);
