@@ -170,13 +170,12 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
         lastTick = since();
         shownTime = now;
     };
-    // The level's first hint may wait for its tables, built aside from the
-    // level's start; the presses after it ask again.
+    // The level's first hint is a search; the presses after it ask again.
     const QRect arrows(QPoint(0, 0), QSize(440, 462));
     const QImage unhinted = screen.copy(arrows);
     X({"xdotool", "key", "h"});
     ASSERT_TRUE(WaitFor([&] { return watch(), screen.copy(arrows) != unhinted; }, 10s)) << "the first hint showed";
-    // Waiting for the tables is a cost of its own; the clock is watched through the presses that ask again.
+    // The clock is watched through the presses that ask again.
     lastTick = since();
     longestStill = 0ms;
     X({"xdotool", "key", "--delay", "0", "--repeat", "500", "h"});
