@@ -77,11 +77,11 @@ configured() {  # configured <folder> <options...>: configures, then builds it
 }
 fuzzed() {
   configured build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=ON &&
+      -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=address &&
     ctest --test-dir build-fuzz --output-on-failure
 }
 sanitized() {
-  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=ON -DKUBRIN_BENCH=OFF &&
+  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=address -DKUBRIN_BENCH=OFF &&
     ctest --test-dir build-sanitized -j"$jobs" --output-on-failure
 }
 
