@@ -3,12 +3,13 @@
 #   test.sh            every test: a bounded fuzz run of the level choice
 #                      (clang, libFuzzer); the whole suite built with
 #                      AddressSanitizer and UndefinedBehaviorSanitizer; the
-#                      whole suite of the ordinary build, which is also the one
-#                      scripts/play.sh starts; the web page's tests; the
-#                      Debian package's checks; the set-up on fresh Debian 12
-#                      and 13 roots; and, in the root of the release this
-#                      machine is not, the ordinary suite and the package's
-#                      checks once more
+#                      rules' and offscreen window's suites built with
+#                      ThreadSanitizer; the whole suite of the ordinary
+#                      build, which is also the one scripts/play.sh starts;
+#                      the web page's tests; the Debian package's checks;
+#                      the set-up on fresh Debian 12 and 13 roots; and, in
+#                      the root of the release this machine is not, the
+#                      ordinary suite and the package's checks once more
 #   test.sh quick      the tests that need no display, root or package (the
 #                      rules, platform, texts and offscreen window tests)
 #   test.sh ordinary   the ordinary build's suite and the package's checks
@@ -68,27 +69,57 @@ root_part() {  # root_part <what> <command...>: the same, as root
   fi
 }
 # Each part chains its steps with &&: errexit does not reach into a part.
-configured() {  # configured <folder> <options...>: configures, then builds it
+configure() {  # configure <folder> <options...>
   local folder=$1
   shift
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "${launcher[@]}" "$@" >/dev/null && cmake --build "$folder"
+  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "${launcher[@]}" "$@" >/dev/null
+}
+configured() {  # configured <folder> <options...>: configures, then builds it
+  configure "$@" && cmake --build "$1"
 }
 fuzzed() {
   configured build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=ON &&
+      -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=address &&
     ctest --test-dir build-fuzz --output-on-failure
 }
 sanitized() {
-  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=ON -DKUBRIN_BENCH=OFF &&
+  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=address -DKUBRIN_BENCH=OFF &&
     ctest --test-dir build-sanitized -j"$jobs" --output-on-failure
+}
+# Whether a program built with ThreadSanitizer starts here: one older than
+# LLVM 18's, as GCC 12's is, cannot place its shadow memory where the kernel
+# randomizes addresses with more bits than it knows ("unexpected memory
+# mapping"); setarch -R then turns that off for the part's programs alone.
+thread_sanitizer_starts() {  # thread_sanitizer_starts <folder>
+  mkdir -p "$1" && echo 'int main() {}' | g++ -fsanitize=thread -x c++ - -o "$1/starts" && "$1/starts" 2>/dev/null
+}
+# The hint's tables are built on threads of their own, under the rules'
+# tests and the window's alike: only those suites are built. Any report
+# ends its test and fails it, as -fno-sanitize-recover does in the
+# sanitized build.
+threaded() {
+  local run=() suppressions status=0
+  thread_sanitizer_starts build-thread || run=(setarch "$(uname -m)" -R)
+  # A copy that the read-only install's test, run as nobody, can read
+  # where the checkout is closed to other users.
+  suppressions=$(mktemp --suffix=.supp) && cp tests/support/tsan.supp "$suppressions" && chmod a+r "$suppressions" ||
+    return
+  local -x TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=7 suppressions='$suppressions'"
+  configure build-thread -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DKUBRIN_SANITIZE=thread \
+      -DKUBRIN_BENCH=OFF &&
+    "${run[@]}" cmake --build build-thread --target rules_tests window_tests &&
+    "${run[@]}" ctest --test-dir build-thread -j"$jobs" -L '^(rules|window)$' --output-on-failure || status=$?
+  rm -f "$suppressions"
+  return "$status"
 }
 
 part "the ordinary build" bash scripts/build.sh test
 if [[ $mode == all ]]; then
   part "fuzzing the level choice" fuzzed
   part "the sanitized build's suite" sanitized
+  part "the rules' and window's suites under ThreadSanitizer" threaded
 fi
 part "the ordinary build's suite" ctest --test-dir build -j"$jobs" --output-on-failure
 if [[ $mode == all ]]; then
