@@ -2,6 +2,7 @@
 // platform, against the limit of reading and decoding the 25 cell pictures
 // alone; and the rules on their own, for the record.
 #include "game.h"
+#include "hint_table_image.h"
 #include "move.h"
 #include "picture_files.h"
 #include "picture_control.h"
@@ -32,6 +33,7 @@ struct PlayedWindow {
         options.programFile = folder / "kubrin";
         options.reportError = [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); };
         options.seeder = [] { return 12u; };
+        options.hintTables = HintTableImage();
         return options;
     }
 

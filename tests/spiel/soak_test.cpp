@@ -45,9 +45,8 @@ TEST_F(Soak, ThousandsOfRandomActionsKeepTheGameSoundAndMemoryFlat)
 {
     Open(11);
     auto* choice = Find<QComboBox>("levelwahl");
-    // A level's start has its hint's tables built, which the game keeps
-    // for the rest of the run: a hint on every level has them all built
-    // before the memory is watched.
+    // A hint on every level reads the pages of the tables it needs, which
+    // stay mapped for the rest of the run, before the memory is watched.
     for (int level = 1; level <= 12; ++level) {
         choice->setEditText(QString::number(level));
         Click("Start");

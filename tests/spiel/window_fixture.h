@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board.h"
+#include "hint_table_image.h"
 #include "picture_control.h"
 #include "t_form1.h"
 
@@ -58,6 +59,7 @@ struct WindowFixture : ::testing::Test {
         options.programFile = programFile.empty() ? folder / "kubrin" : programFile;
         options.reportError = [this](const QString& message) { errors.push_back(message.toStdString()); };
         options.seeder = [seed] { return seed; };
+        options.hintTables = HintTableImage();  // the program's, so that no start builds tables
         window = std::make_unique<TForm1>(options);
         window->show();
         return *window;
