@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -78,28 +79,23 @@ TEST(SearchTables, AStartAsksForThemAndTheFirstHintAwaitsThem)
     }
 }
 
-// One level of two kinds with one table for both, and one of three.
-constexpr int ImagedLevels[] = {4, 12};
-
+// The image of the tables of some levels, and the search that made it.
 struct Imaged {
     SolutionSearch maker;
     std::vector<std::uint8_t> image;
-    Imaged()
+    explicit Imaged(std::initializer_list<int> levels)
     {
-        for (int level : ImagedLevels) maker.Prepare(GoalOf(level));
+        for (int level : levels) maker.Prepare(GoalOf(level));
         image = maker.ImageOfTables();
     }
 };
 
-const Imaged& MadeImage()
-{
-    static const Imaged made;
-    return made;
-}
+// One level of two kinds with one table for both, and one of three.
+constexpr int ImagedLevels[] = {4, 12};
 
 TEST(SearchTables, ReadFromTheirImageTheyGiveTheSameHintsAndNoneIsBuilt)
 {
-    Imaged made;
+    Imaged made{4, 12};
     SolutionSearch reader(made.image);
     for (int level : ImagedLevels) {
         for (std::uint32_t deal = 0; deal < 3; ++deal) {
@@ -149,20 +145,22 @@ const Damage damages[] = {
     {"a table too short", [](auto& image) { PutWord(image, FirstTableWord(image, 1), 64); }, true},
 };
 
+// Two small tables, of one kind each, so that building them again is cheap.
+constexpr int DamagedLevels[] = {1, 3};
+
 TEST(SearchTables, ADamagedImageIsNeverReadAmissAndTheTablesAreBuilt)
 {
-    const Imaged& made = MadeImage();
+    Imaged made{1, 3};
+    std::vector<std::vector<Move>> hints;
+    for (int level : DamagedLevels) hints.push_back(made.maker.Solve(Dealt(level, 9), GoalOf(level)));
     for (const Damage& damage : damages) {
         std::vector<std::uint8_t> image = made.image;
         damage.done(image);
         SolutionSearch reader(image);
-        for (int level : ImagedLevels) {
-            const Board board = Dealt(level, 9);
-            SolutionSearch built;
-            EXPECT_EQ(reader.Solve(board, GoalOf(level)), built.Solve(board, GoalOf(level)))
-                << damage.what << ", level " << level;
-        }
-        EXPECT_EQ(reader.Tables().Built(), damage.onlyOneTableBuilt ? 1u : made.maker.Tables().Known()) << damage.what;
+        for (std::size_t level = 0; level < std::size(DamagedLevels); ++level)
+            EXPECT_EQ(reader.Solve(Dealt(DamagedLevels[level], 9), GoalOf(DamagedLevels[level])), hints[level])
+                << damage.what << ", level " << DamagedLevels[level];
+        EXPECT_EQ(reader.Tables().Built(), damage.onlyOneTableBuilt ? 1u : 2u) << damage.what;
     }
 }
 
