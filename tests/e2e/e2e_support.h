@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>  // pidfds by syscall: glibc 2.41 declares its wrappers without C linkage
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,7 +119,7 @@ public:
             ADD_FAILURE() << process.name_ << " " << process.how_;
             return process;
         }
-        process.handle_ = ::pidfd_open(process.pid_, 0);
+        process.handle_ = int(::syscall(SYS_pidfd_open, process.pid_, 0));
         if (process.handle_ < 0) {
             const int why = errno;
             // Still our unreaped child, so its id is still its own.
@@ -199,7 +199,8 @@ private:
     // start told as it started.
     void Signal(int signal) const
     {
-        if (Started() && ::pidfd_send_signal(handle_, signal, nullptr, 0) != 0 && !(errno == ESRCH && EndsWithin(0ms)))
+        if (Started() && ::syscall(SYS_pidfd_send_signal, handle_, signal, nullptr, 0) != 0 &&
+            !(errno == ESRCH && EndsWithin(0ms)))
             ADD_FAILURE() << "signal " << signal << " to " << name_ << ": " << std::strerror(errno);
     }
 
