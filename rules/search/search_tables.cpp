@@ -6,14 +6,7 @@
 
 namespace {
 
-// The runs the goal's kinds are lined up on, in the order KindsInPlay
-// counts the kinds.
-struct KindRuns {
-    int count = 0;
-    std::array<PieceKind, 3> kinds{};
-    std::array<std::vector<std::vector<Cell>>, 3> cells;
-    std::array<std::vector<Placement>, 3> placements;
-};
+using KindRuns = SearchTables::KindRuns;
 
 KindRuns RunsOf(const Goal& goal)
 {
@@ -78,10 +71,9 @@ const SearchTables::Ready<Table>& SearchTables::Entry(std::map<Key, Ready<Table>
     return entry->second;
 }
 
-void SearchTables::Entries(const Goal& goal, KindsInPlay* kinds)
+void SearchTables::Entries(const KindRuns& runs, KindsInPlay* kinds)
 {
     using Kind = TableImage::Kind;
-    const KindRuns runs = RunsOf(goal);
     // Three kinds read their nearest run from the table of each run.
     for (int kind = 0; kind < runs.count; ++kind) {
         const std::vector<Placement>& placements = runs.placements[kind];
@@ -120,7 +112,7 @@ void SearchTables::Entries(const Goal& goal, KindsInPlay* kinds)
     }
 }
 
-void SearchTables::Ask(const Goal& goal) { Entries(goal, nullptr); }
+void SearchTables::Ask(const Goal& goal) { Entries(RunsOf(goal), nullptr); }
 
 KindsInPlay SearchTables::KindsOf(const Board& board, const Goal& goal)
 {
@@ -128,7 +120,7 @@ KindsInPlay SearchTables::KindsOf(const Board& board, const Goal& goal)
     const KindRuns runs = RunsOf(goal);
     kinds.count = runs.count;
     for (int kind = 0; kind < runs.count; ++kind) kinds.at[kind] = PlacementOf(board, runs.kinds[kind]);
-    Entries(goal, &kinds);
+    Entries(runs, &kinds);
     return kinds;
 }
 

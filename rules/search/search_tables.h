@@ -42,6 +42,15 @@ public:
     // Every table asked for, waited for, as an image to read them from.
     std::vector<std::uint8_t> Image() const;
 
+    // The runs the goal's kinds are lined up on, in the order KindsInPlay
+    // counts the kinds.
+    struct KindRuns {
+        int count = 0;
+        std::array<PieceKind, 3> kinds{};
+        std::array<std::vector<std::vector<Cell>>, 3> cells;
+        std::array<std::vector<Placement>, 3> placements;
+    };
+
 private:
     template <typename Table>
     using Ready = std::shared_future<std::shared_ptr<const Table>>;
@@ -53,8 +62,9 @@ private:
     template <typename Table, typename Key, typename Read, typename Build>
     const Ready<Table>& Entry(std::map<Key, Ready<Table>>& tables, TableImage::Kind kind, const Key& key, Read read,
                               Build build);
-    // Asks for the goal's tables and, given pointers to fill, fills them.
-    void Entries(const Goal& goal, KindsInPlay* kinds);
+    // Asks for the tables of the kinds' runs and, given pointers to fill,
+    // fills them.
+    void Entries(const KindRuns& runs, KindsInPlay* kinds);
 
     TableImage image_;
     std::atomic<std::size_t> built_ = 0, bytes_ = 0;
