@@ -54,8 +54,7 @@ TableImage::TableImage(std::span<const std::uint8_t> bytes)
 bool TableImage::Read(std::span<const std::uint8_t> bytes)
 {
     Reader reader(bytes);
-    if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) return false;
-    reader.Skip(sizeof Magic);
+    if (!reader.Skip(sizeof Magic) || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) return false;
     const std::optional<std::uint32_t> count = reader.Word();
     if (!count) return false;
     for (std::uint32_t table = 0; table < *count; ++table) {
