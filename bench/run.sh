@@ -76,11 +76,15 @@ measure() {
   echo "### A move"
   echo
   echo "As the player feels it (click, move, goal check, the 25 picture files read and decoded, repaint,"
-  echo "offscreen), and the rules alone; Google Benchmark, 9 interleaved repetitions, at 1×:"
+  echo "offscreen), and the rules alone; Google Benchmark, medians of 9 interleaved repetitions, at 1×:"
   echo
-  echo '```text'
-  build/bench/kubrin_move_benchmark --benchmark_color=false 2>/dev/null | grep -v '^-*$'
-  echo '```'
+  echo "| benchmark | time | processor time |"
+  echo "|---|---|---|"
+  # Its reporter colours the lines whatever it is told.
+  build/bench/kubrin_move_benchmark --benchmark_color=false 2>/dev/null | sed 's/\x1b\[[0-9;]*m//g' |
+    awk '$1 ~ /_median$/ { sub(/_median$/, "", $1); printf "| `%s` | %s %s | %s %s |\n", $1, $2, $3, $4, $5 }
+         /^player move/ { summary = $0 }
+         END { print ""; sub(/^player move/, "A player'"'"'s move:", summary); print summary "; the goal: 1.5 × the reading and decoding." }'
   echo
   local moves
   moves=$(for _ in 1 2 3; do
