@@ -21,7 +21,7 @@ trap 'kill $serve_pid; rm -rf "$folder" "$serve_log" "$figures"' EXIT
   echo
   # Each line the measure prints is an item; an indented one belongs to the line above.
   node bench/web_measure.mjs "http://127.0.0.1:$port/" "$folder" build/bench/kubrin_hint_benchmark \
-    build-wasm/bench/kubrin_hint_benchmark.js | sed -E 's/^ +/  - /; t; s/^/- /'
+    build-wasm/bench/kubrin_hint_benchmark.js | sed -uE 's/^ +/  - /; t; s/^/- /'
   echo
   echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)."
 } | tee "$figures"
