@@ -250,9 +250,12 @@ describe("the page", () => {
         const { page, close } = await Open({ seed: 4 });
         const tree = await page.accessibility.snapshot({ interestingOnly: false });
         const names = [];
-        const walk = node => { names.push(`${node.role}: ${node.name}`); (node.children || []).forEach(walk); };
+        const walk = node => {
+            names.push(`${node.role}${node.level ? ` ${node.level}` : ""}: ${node.name}`);
+            (node.children || []).forEach(walk);
+        };
         walk(tree);
-        for (const expected of ["heading: Kubrin", "button: Start Level", "button: Rotate column 3 up",
+        for (const expected of ["heading 1: Kubrin", "button: Start Level", "button: Rotate column 3 up",
                                 "button: Rotate the main diagonal toward the top left", "grid: Board",
                                 "gridcell: Row 1, column 1: empty", "combobox: Level", "link: kubrin.html"])
             assert.ok(names.includes(expected), expected);
