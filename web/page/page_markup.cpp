@@ -102,7 +102,8 @@ public:
     // A picture of the window (name.extension) and its selectors.
     void Add(const std::string& name, const std::string& extension, const std::string& selectors)
     {
-        const std::string single = "pictures/" + name + "." + extension, dense = "pictures/" + name + "@2x." + extension;
+        const std::string single = "pictures/" + name + "." + extension;
+        const std::string dense = "pictures/" + name + "@2x." + extension;
         preloads_ += "<link rel=\"preload\" as=\"image\" imagesrcset=\"" + single + " 1x, " + dense +
                      " 2x\" media=\"not all and " + enlarged_ + "\">\n";
         preloads_ += "<link rel=\"preload\" as=\"image\" href=\"" + dense + "\" media=\"" + enlarged_ + "\">\n";
