@@ -408,6 +408,11 @@ describe("the page on every screen", () => {
         const { page, close } = await Open(upright);
         for (const screen of [{ ...upright, width: 640, height: 360 }, upright]) {
             await page.setViewport({ ...screen, deviceScaleFactor: screen.scale, isMobile: true, hasTouch: true });
+            // The page hears of its new size at the next frame, before the frame's callbacks.
+            await page.waitForFunction(({ width, height }) => document.documentElement.clientWidth === width &&
+                                                              document.documentElement.clientHeight === height,
+                                       {}, screen);
+            await page.evaluate(() => new Promise(resolve => requestAnimationFrame(resolve)));
             await AssertFits(page, screen);
         }
         await close();
