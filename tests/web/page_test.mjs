@@ -18,8 +18,10 @@ before(async () => { browser = await Launch(); });
 after(async () => { await browser.close(); });
 
 // A fresh page, watched: every console error, failed or outside request
-// and uncaught error fails the test that opened it.
-async function Open({ seed = 0, width = 772, height = 462, scale = 1, language } = {}) {
+// and uncaught error fails the test that opened it. A phone's browser
+// (mobile) lays the page out as a phone does and is played by touch;
+// beforeLoad(page) prepares the page before it loads.
+async function Open({ seed = 0, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const problems = [];
@@ -43,7 +45,8 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language }
             });
         }, language);
     }
-    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    if (beforeLoad) await beforeLoad(page);
+    await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
     await page.goto(`${address}index.html${seed ? `#seed=${seed}` : ""}`);
     await page.waitForSelector("body[data-ready]");
     await page.evaluate(() => document.fonts.ready);
@@ -247,9 +250,12 @@ describe("the page", () => {
         const { page, close } = await Open({ seed: 4 });
         const tree = await page.accessibility.snapshot({ interestingOnly: false });
         const names = [];
-        const walk = node => { names.push(`${node.role}: ${node.name}`); (node.children || []).forEach(walk); };
+        const walk = node => {
+            names.push(`${node.role}${node.level ? ` ${node.level}` : ""}: ${node.name}`);
+            (node.children || []).forEach(walk);
+        };
         walk(tree);
-        for (const expected of ["button: Start Level", "button: Rotate column 3 up",
+        for (const expected of ["heading 1: Kubrin", "button: Start Level", "button: Rotate column 3 up",
                                 "button: Rotate the main diagonal toward the top left", "grid: Board",
                                 "gridcell: Row 1, column 1: empty", "combobox: Level", "link: kubrin.html"])
             assert.ok(names.includes(expected), expected);
@@ -288,31 +294,27 @@ describe("the page", () => {
         await close();
     });
 
-    test("2x pictures where the screen is twice as dense", async () => {
-        const { page, requests, close } = await Open({ scale: 2 });
-        // The board, its cells and the arrows, each drawn from the sheet.
-        const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
-            getComputedStyle(picture).backgroundImage));
-        assert.equal(pictures.length, 42);
-        for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
-        await page.waitForFunction(() => ["background@2x.jpg", "sheet@2x.png"].every(name =>
-            performance.getEntriesByType("resource").some(entry => entry.name.endsWith(name))));
-        assert.ok(!requests.some(url => /pictures\/[a-z-]+\.(png|jpg)$/.test(url)), "no 1x picture fetched");
-        await close();
-    });
-
-    test("a small window shows all of the page", async () => {
-        const { page, close } = await Open({ width: 400, height: 320 });
-        const outside = await page.evaluate(() => [...document.querySelectorAll("#Form1 > *, .cell")]
-            .filter(element => element.id !== "ImageBackground" && !element.hidden && element.offsetParent)
-            .map(element => ({ id: element.id, box: element.getBoundingClientRect() }))
-            .filter(({ box }) => box.left < 0 || box.top < 0 || box.right > innerWidth + 0.5 || box.bottom > innerHeight + 0.5)
-            .map(({ id }) => id));
-        assert.deepEqual(outside, []);
-        const form = await page.$eval("#Form1", form => form.getBoundingClientRect().toJSON());
-        assert.ok(Math.abs(form.width / form.height - 772 / 462) < 0.01, "scaled, not cut");
-        await close();
-    });
+    // The window drawn larger than its size takes the 2x pictures, on a
+    // screen twice as dense or on one larger than the window; else the 1x.
+    for (const { width, height, scale, dense } of [{ width: 772, height: 462, scale: 2, dense: true },
+                                                   { width: 1920, height: 1080, scale: 1, dense: true },
+                                                   { width: 772, height: 462, scale: 1, dense: false },
+                                                   { width: 360, height: 640, scale: 1, dense: false }]) {
+        test(`${dense ? "2x" : "1x"} pictures at ${width} by ${height}, density ${scale}`, async () => {
+            const { page, requests, close } = await Open({ width, height, scale });
+            // The board, its cells and the arrows, each drawn from the sheet.
+            const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
+                getComputedStyle(picture).backgroundImage));
+            assert.equal(pictures.length, 42);
+            for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
+            const names = dense ? ["background@2x.jpg", "sheet@2x.png"] : ["background.jpg", "sheet.png"];
+            await page.waitForFunction(names => names.every(name =>
+                performance.getEntriesByType("resource").some(entry => entry.name.endsWith(`/${name}`))), {}, names);
+            const other = dense ? /pictures\/[a-z-]+\.(png|jpg)$/ : /pictures\/[a-z-]+@2x\.(png|jpg)$/;
+            assert.deepEqual(requests.filter(url => other.test(url)), [], "no picture of the other density fetched");
+            await close();
+        });
+    }
 
     test("nothing is written and nothing is remembered", async () => {
         const { page, close } = await Open({ seed: 9 });
@@ -329,4 +331,147 @@ describe("the page", () => {
         assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0, caches: 0 });
         await close();
     });
+});
+
+// Screens from a small phone to a large monitor, upright and on their
+// sides; the phones' browsers as a phone lays out a page.
+const Screens = [
+    { width: 320, height: 480, scale: 2, mobile: true },
+    { width: 480, height: 320, scale: 2, mobile: true },
+    { width: 360, height: 640, scale: 3, mobile: true },
+    { width: 640, height: 360, scale: 3, mobile: true },
+    { width: 412, height: 823, scale: 1.75, mobile: true },
+    { width: 768, height: 1024, scale: 2, mobile: true },
+    { width: 400, height: 320 },
+    { width: 772, height: 462 },
+    { width: 1280, height: 720 },
+    { width: 1350, height: 940 },
+    { width: 1920, height: 1080 },
+    { width: 3840, height: 2160 },
+];
+const Named = ({ width, height, mobile }) => `${width} by ${height}${mobile ? ", mobile" : ""}`;
+
+// The window and each of its controls inside a screen of width by height,
+// which is what the player sees, whatever the page thinks its width is;
+// the window as large as the screen lets it be, in its own proportions,
+// in the middle.
+async function AssertFits(page, { width, height }) {
+    const boxes = await page.evaluate(() => [...document.querySelectorAll("#Form1, #Form1 > *, .cell")]
+        .filter(element => element.offsetParent)
+        .map(element => ({ id: element.id, box: element.getBoundingClientRect().toJSON() })));
+    const outside = boxes.filter(({ box }) => box.left < -0.5 || box.top < -0.5 || box.right > width + 0.5 ||
+                                              box.bottom > height + 0.5).map(({ id }) => id);
+    assert.deepEqual(outside, [], "outside the screen");
+    const form = boxes.find(({ id }) => id === "Form1").box;
+    assert.ok(Math.abs(form.width / form.height - 772 / 462) < 0.01, "scaled, not cut");
+    assert.ok(Math.abs(form.width - width) < 0.5 || Math.abs(form.height - height) < 0.5,
+              `as large as the screen lets it be: ${form.width} by ${form.height}`);
+    assert.ok(Math.abs(form.left - (width - form.right)) < 1 && Math.abs(form.top - (height - form.bottom)) < 1,
+              "in the middle");
+}
+
+// A finger's tap in the middle of the control, which has to be on the screen.
+async function Tap(page, selector) {
+    const box = await (await page.$(selector)).boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const screen = page.viewport();
+    assert.ok(x >= 0 && y >= 0 && x <= screen.width && y <= screen.height, `${selector} on the screen`);
+    await page.touchscreen.tap(x, y);
+}
+
+// Watches from the page's start where the window stands at each frame
+// until the page is ready to play, and the layout's shifts.
+function WatchFrames() {
+    window.shifts = [];
+    new PerformanceObserver(list => window.shifts.push(...list.getEntries().map(entry => entry.value)))
+        .observe({ type: "layout-shift", buffered: true });
+    window.placesSeen = [];
+    const frame = () => {
+        const form = document.getElementById("Form1");
+        if (form) window.placesSeen.push(form.getBoundingClientRect().toJSON());
+        if (!document.body || !document.body.dataset.ready) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+describe("the page on every screen", () => {
+    for (const screen of Screens) {
+        test(`the whole window on ${Named(screen)}`, async () => {
+            const { page, close } = await Open(screen);
+            await AssertFits(page, screen);
+            await close();
+        });
+    }
+
+    test("turning the phone fits the window again", async () => {
+        const upright = { width: 360, height: 640, scale: 3, mobile: true };
+        const { page, close } = await Open(upright);
+        for (const screen of [{ ...upright, width: 640, height: 360 }, upright]) {
+            await page.setViewport({ ...screen, deviceScaleFactor: screen.scale, isMobile: true, hasTouch: true });
+            // The page hears of its new size at the next frame, before the frame's callbacks.
+            await page.waitForFunction(({ width, height }) => document.documentElement.clientWidth === width &&
+                                                              document.documentElement.clientHeight === height,
+                                       {}, screen);
+            await page.evaluate(() => new Promise(resolve => requestAnimationFrame(resolve)));
+            await AssertFits(page, screen);
+        }
+        await close();
+    });
+
+    for (const [width, height] of [[360, 640], [640, 360]]) {
+        test(`a phone ${width < height ? "upright" : "on its side"} plays by touch`, async () => {
+            const { page, close } = await Open({ seed: 7, width, height, scale: 3, mobile: true });
+            await Tap(page, "#levelwahl .drop");
+            assert.equal(await page.$eval("[role=listbox]", list => list.hidden), false, "the list opens");
+            await Tap(page, "[role=option]:nth-child(8)");
+            assert.equal(await page.$eval("#levelwahl input", input => input.value), "8");
+            assert.equal(await Level(page), 8);
+            await Tap(page, "#Start");
+            const dealt = await Cells(page);
+            assert.equal(dealt.filter(picture => picture !== "empty").length, 13, "level 8 dealt");
+            // Each arrow and border cell: a tap makes its move, which four
+            // clicks more (five make a line's full turn) take back.
+            const controls = await page.$$eval(".arrow, .cell:not(.inner)", shown => shown.map(control => control.id));
+            assert.equal(controls.length, 32);
+            for (const control of controls) {
+                await Tap(page, `#${control}`);
+                assert.notDeepEqual(await Cells(page), dealt, `a tap on ${control} moves`);
+                for (let click = 0; click < 4; ++click) await page.click(`#${control}`);
+                assert.deepEqual(await Cells(page), dealt, `the tap on ${control} made its own move`);
+            }
+            if (width > height) {
+                const small = await page.$$eval(".arrow", arrows => arrows.map(arrow => arrow.getBoundingClientRect())
+                    .filter(box => box.width < 24 || box.height < 24).length);
+                assert.equal(small, 0, "the arrows at least 24 pixels each way");
+            }
+            await close();
+        });
+    }
+
+    for (const screen of [{ width: 412, height: 823, scale: 1.75, mobile: true }, { width: 1350, height: 940 },
+                          { width: 360, height: 640, scale: 3, mobile: true }, { width: 1920, height: 1080 }]) {
+        test(`the window stands still from the first frame on ${Named(screen)}`, async () => {
+            // The module comes only once three frames are drawn, as on a slow
+            // network: the window stands where it stays without it.
+            const beforeLoad = async page => {
+                await page.evaluateOnNewDocument(WatchFrames);
+                await page.setRequestInterception(true);
+                page.on("request", async request => {
+                    if (request.url().endsWith("/kubrin.js"))
+                        await page.waitForFunction(() => window.placesSeen && window.placesSeen.length >= 3);
+                    await request.continue();
+                });
+            };
+            const { page, close } = await Open({ ...screen, beforeLoad });
+            const { seen, shifts, final } = await page.evaluate(() => ({
+                seen: window.placesSeen, shifts: window.shifts,
+                final: document.getElementById("Form1").getBoundingClientRect().toJSON() }));
+            assert.ok(seen.length > 0, "frames seen");
+            const Rounded = box => [box.left, box.top, box.width, box.height].map(value => value.toFixed(2));
+            for (const place of seen) assert.deepEqual(Rounded(place), Rounded(final), "where the window first stood");
+            const shifted = shifts.reduce((sum, value) => sum + value, 0);
+            assert.ok(shifted < 0.01, `the layout shifted by ${shifted}`);
+            await close();
+        });
+    }
 });

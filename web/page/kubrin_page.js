@@ -253,14 +253,18 @@ function OpenPage() {
     performance.mark("playable");
 }
 
-// The window at its designed size, scaled down to a smaller screen, whole.
+// The window at its designed size, scaled whole to the screen, up or down,
+// and centred on it. The screen is the root's box, which the window never
+// widens (the body clips it), so a phone's browser lays the page out at the
+// phone's own width. Run at once: the first frame waits for this script, so
+// the window is never drawn anywhere else.
 function FitPage() {
     const form = document.getElementById("Form1");
+    const root = document.documentElement;
     const width = form.offsetWidth, height = form.offsetHeight;
-    const scale = Math.min(1, innerWidth / width, innerHeight / height);
-    form.style.transform = `scale(${scale})`;
-    form.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
-    form.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+    const scale = Math.min(root.clientWidth / width, root.clientHeight / height);
+    const left = (root.clientWidth - width * scale) / 2, top = (root.clientHeight - height * scale) / 2;
+    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
 }
+FitPage();
 addEventListener("resize", FitPage);
-addEventListener("DOMContentLoaded", FitPage);

@@ -4,7 +4,7 @@
 // the module, once it runs, only puts in the translations and the play.
 // The pictures are one sheet, drawn by the build from the recipe written
 // here: each picture at the size the window shows it, side by side.
-//   page_markup <markup file> <style sheet> <sheet recipe>
+//   page_markup <markup file> <style sheet> <sheet recipe> <pictures' preloads>
 #include "accessible_texts.h"
 #include "board.h"
 #include "level_table.h"
@@ -86,6 +86,35 @@ std::string Placed(const std::string& id, Geometry::Rect place)
 }
 
 std::string Placed(const std::string& id, Geometry::Point place) { return Placed(id, {place.x, place.y, 0, 0}); }
+
+// A screen larger than the window every way draws it larger than its size:
+// the 2x pictures then, whatever the screen's density; the page asks for
+// each picture at the density it will be drawn at, before its style sheet
+// says so.
+class Densities {
+public:
+    Densities()
+        : enlarged_("(width > " + Px(Geometry::ShownClient.width) + ") and (height > " +
+                    Px(Geometry::ShownClient.height) + ")")
+    {
+    }
+
+    // A picture of the window (name.extension) and its selectors.
+    void Add(const std::string& name, const std::string& extension, const std::string& selectors)
+    {
+        const std::string single = "pictures/" + name + "." + extension;
+        const std::string dense = "pictures/" + name + "@2x." + extension;
+        preloads_ += "<link rel=\"preload\" as=\"image\" imagesrcset=\"" + single + " 1x, " + dense +
+                     " 2x\" media=\"not all and " + enlarged_ + "\">\n";
+        preloads_ += "<link rel=\"preload\" as=\"image\" href=\"" + dense + "\" media=\"" + enlarged_ + "\">\n";
+        rules_ += selectors + " { background-image: url(\"" + dense + "\"); }\n";
+    }
+    std::string Preloads() const { return preloads_; }
+    std::string Rules() const { return "@media " + enlarged_ + " {\n" + rules_ + "}\n"; }
+
+private:
+    std::string enlarged_, preloads_, rules_;
+};
 
 } // namespace
 
@@ -169,8 +198,13 @@ int main(int, char** argv)
     markup += "<a id=\"LabelTovin\" href=\"kubrin.html\" target=\"_blank\" rel=\"noopener\">kubrin.html</a>\n";
     places += Placed("LabelTovin", Geometry::Link);
 
+    Densities densities;
+    densities.Add("background", "jpg", "#ImageBackground");
+    densities.Add("sheet", "png", "[data-picture]");
+
     std::ofstream(argv[1]) << markup;
-    std::ofstream(argv[2]) << places << sheet.Rules();
+    std::ofstream(argv[2]) << places << sheet.Rules() << densities.Rules();
     std::ofstream(argv[3]) << sheet.Recipe();
+    std::ofstream(argv[4]) << densities.Preloads();
     return 0;
 }
