@@ -32,9 +32,9 @@ constexpr WindowGeometry::Point FromBoardCentre(WindowGeometry::Rect place)
 constexpr int Magnitude(int value) { return value < 0 ? -value : value; }
 
 // How far round a square about the board's centre a point lies, clockwise
-// from the square's top left corner: along / side of a full side, where
-// the sides are counted 0 for the top to 4 for the way back to the start.
-// Integers alone, so the order is the same on every compiler.
+// from the square's top left corner, in sides: along / side, 0 at that
+// corner, 1 at the top right, 2 and 3 at the next two, nearly 4 back at
+// the start. Integers alone, so the order is the same on every compiler.
 struct Turn {
     int along;
     int side;
