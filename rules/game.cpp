@@ -24,6 +24,11 @@ bool Game::feldSelectCell(Cell cell)
     return move.has_value();
 }
 
+void Game::CellClick(Cell cell)
+{
+    if (feldSelectCell(cell)) feldClick();
+}
+
 void Game::LayBoard(const Board& board) { board_ = board; }
 
 std::optional<Move> Game::Hint()

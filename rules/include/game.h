@@ -31,6 +31,10 @@ public:
     // Whether the cell may be selected: only a border cell, whose move it makes.
     bool feldSelectCell(Cell cell);
     void feldClick();
+    // A click on a cell or on the arrow that points to it, as every front end
+    // forwards it: a border cell's move, then the goal check; an inner cell
+    // does nothing.
+    void CellClick(Cell cell);
     void Timer1Timer();
 
     // The next move of a short solution while a level runs; it makes no move

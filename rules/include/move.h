@@ -22,6 +22,9 @@ public:
     static Move ShiftAntiDiagonalToBottomLeft();
 
     const Line& Cells() const { return line_; }
+    // The border cell whose click makes this move: its line's first, which
+    // the pieces are pushed toward.
+    Cell BorderCell() const { return line_.front(); }
     void ApplyTo(Board& board) const;
 
     bool operator==(const Move&) const = default;

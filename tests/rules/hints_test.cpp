@@ -54,7 +54,7 @@ Followed FollowHints(Game& game, RecordingView& view)
         const auto hint = game.Hint();
         if (!hint) break;
         ++followed.hints;
-        game.feldSelectCell(hint->Cells().front());  // a move's first cell is the border cell that makes it
+        game.feldSelectCell(hint->BorderCell());
         followed.repeated |= !positions.insert(BoardToText(game.GameBoard())).second;
         view.calls.clear();
         game.feldClick();
@@ -98,8 +98,7 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
         if (own > 0) {
             ASSERT_TRUE(game.Hint());  // a plan is kept, then the player goes elsewhere
         }
-        game.feldSelectCell(AllMoves()[random() % AllMoves().size()].Cells().front());
-        game.feldClick();
+        game.CellClick(AllMoves()[random() % AllMoves().size()].BorderCell());
     }
     if (game.State().Finished) return;  // the player's own moves won
     const Followed followed = FollowHints(game, view);
@@ -220,8 +219,7 @@ TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
             ASSERT_TRUE(hint) << "level " << level;
             EXPECT_EQ(game.Hint(), hint) << "level " << level << ", asked again after " << hints << " moves";
             EXPECT_EQ(game.GameBoard(), before);
-            game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
-            game.feldClick();
+            game.CellClick(hint->BorderCell());
             ++hints;
         }
         EXPECT_TRUE(game.State().Finished) << "level " << level;

@@ -143,6 +143,25 @@ describe("the page", () => {
         await close();
     });
 
+    test("an inner cell checks nothing either, as in the window", async () => {
+        // Seed 2044 deals level 1's triangles lined up already: only a move's check sees it.
+        const { page, close } = await Open({ seed: 2044 });
+        await StartLevel(page, 1);
+        const dealt = await Cells(page);
+        for (const inner of ["#Image11", "#Image22", "#Image33", "#Image13"]) await page.click(inner);
+        assert.equal(await Shown(page, "#Labelvier"), false);
+        assert.equal(await Shown(page, "#LabelGewonnen"), false);
+        assert.equal(await Level(page), 1);
+        // Five turns of a column put the deal back, and the check after the last one completes it.
+        for (let turn = 1; turn <= 5; ++turn) {
+            assert.equal(await Shown(page, "#LabelGewonnen"), false, `before turn ${turn}`);
+            await page.click("#ImageO2");
+        }
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await Shown(page, "#LabelGewonnen"), true);
+        await close();
+    });
+
     test("a level won by clicks completes and selects the next", async () => {
         const { page, close } = await Open({ seed: 11 });
         await StartLevel(page, 1);
@@ -224,6 +243,33 @@ describe("the page", () => {
             await close();
         });
     }
+
+    test("the cursor keys go round the ring as in the window, and nowhere across it", async () => {
+        const { page, close } = await Open({ seed: 2 });
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        // Clockwise from the top left: along the top, down the right side,
+        // back along the bottom and up the left side.
+        const ring = ["ImageLO", "ImageO1", "ImageO2", "ImageO3", "ImageRO", "ImageR1", "ImageR2", "ImageR3",
+                      "ImageRU", "ImageU3", "ImageU2", "ImageU1", "ImageLU", "ImageL3", "ImageL2", "ImageL1"];
+        const clockwise = ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp"];
+        const back = ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"];
+        await page.focus("#ImageLO");
+        for (let place = 0; place < 16; ++place) {
+            await page.keyboard.press(clockwise[Math.floor(place / 4)]);
+            assert.equal(await focused(), ring[(place + 1) % 16], `clockwise from ${ring[place]}`);
+        }
+        for (let place = 16; place > 0; --place) {
+            await page.keyboard.press(back[Math.floor((place - 1) / 4)]);
+            assert.equal(await focused(), ring[place - 1], `back from ${ring[place % 16]}`);
+        }
+        for (const [arrow, key] of [["ImageO2", "ArrowUp"], ["ImageO2", "ArrowDown"], ["ImageR2", "ArrowRight"],
+                                    ["ImageU2", "ArrowDown"], ["ImageLO", "ArrowLeft"], ["ImageLO", "ArrowUp"]]) {
+            await page.focus(`#${arrow}`);
+            await page.keyboard.press(key);
+            assert.equal(await focused(), arrow, `${key} from ${arrow}`);
+        }
+        await close();
+    });
 
     test("the keyboard: Tab ring, cursor keys round the board, F2", async () => {
         const { page, close } = await Open({ seed: 2 });

@@ -129,26 +129,6 @@ class LevelBox {
     }
 }
 
-// Of an arrow's two neighbours in the ring, the one that lies the way the
-// cursor key points; none when neither does (Up on the top side).
-function NeighbourToward(ring, place, direction) {
-    const centre = arrow => ({ x: arrow.x + arrow.width / 2, y: arrow.y + arrow.height / 2 });
-    let best = null, bestReach = 0;
-    for (const step of [1, -1]) {
-        const neighbour = ring[(place + step + ring.length) % ring.length];
-        const from = centre(ring[place].layout), to = centre(neighbour.layout);
-        const reach = (to.x - from.x) * direction.x + (to.y - from.y) * direction.y;
-        if (reach > bestReach) {
-            best = neighbour;
-            bestReach = reach;
-        }
-    }
-    return best;
-}
-
-const Directions = { ArrowLeft: { x: -1, y: 0 }, ArrowRight: { x: 1, y: 0 }, ArrowUp: { x: 0, y: -1 },
-                     ArrowDown: { x: 0, y: 1 } };
-
 function OpenPage() {
     const page = Module.Page();
     const form = document.getElementById("Form1");
@@ -208,9 +188,7 @@ function OpenPage() {
     });
     start.addEventListener("click", startClick);
 
-    // The ring, clockwise from the top left, as the cursor keys go round it.
     page.arrows.forEach((layout, index) => controls.arrows.push({ layout, index }));
-    controls.arrows.sort((a, b) => a.layout.ring - b.layout.ring);
     for (const arrow of controls.arrows) {
         const element = document.getElementById(arrow.layout.name);
         element.setAttribute("aria-label", arrow.layout.spoken);
@@ -234,15 +212,17 @@ function OpenPage() {
         const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
         const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-        const place = controls.arrows.findIndex(arrow => arrow.element === document.activeElement);
+        // Where a cursor key leads from the arrow with the focus, as the build
+        // wrote it from the layout's ring: an id, empty for nowhere; nothing
+        // for another key or away from the arrows.
+        const toward = document.activeElement?.dataset?.[`toward${event.key}`];
         if ((plain && key === "F2") || (control && key === "n")) startClick();
         // H is typed into the level box; Ctrl+H works there too.
         else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
             showHint();
         else if (plain && key === "F1") showHelp();
-        else if (plain && place >= 0 && Directions[key]) {
-            const neighbour = NeighbourToward(controls.arrows, place, Directions[key]);
-            if (neighbour) neighbour.element.focus();
+        else if (plain && toward !== undefined) {
+            if (toward) document.getElementById(toward).focus();
         } else return;
         event.preventDefault();
     });

@@ -25,16 +25,6 @@ using namespace PageControls;
 // The catalogs are compiled into the page's virtual file system.
 constexpr const char* CatalogFolder = "/locale";
 
-val Place(Geometry::Rect rect)
-{
-    val place = val::object();
-    place.set("x", rect.x);
-    place.set("y", rect.y);
-    place.set("width", rect.width);
-    place.set("height", rect.height);
-    return place;
-}
-
 class PageView : public GameView {
 public:
     explicit PageView(val page) : page_(std::move(page)) {}
@@ -95,19 +85,14 @@ public:
     void levelwahlChange(const std::string& text) { game_.levelwahlChange(text); }
     void Timer1Timer() { game_.Timer1Timer(); }
     // A cell, or the arrow of a border cell: the rules decide whether it moves.
-    void CellClick(int column, int row)
-    {
-        if (game_.feldSelectCell({column, row})) game_.feldClick();
-    }
+    void CellClick(int column, int row) { game_.CellClick({column, row}); }
     // The level chosen, for a test's look at the state.
     int Level() const { return game_.State().Level; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
     int Hint()
     {
         const auto hint = game_.Hint();
-        for (std::size_t i = 0; hint && i < Geometry::Arrows.size(); ++i)
-            if (BorderMove({Geometry::Arrows[i].column, Geometry::Arrows[i].row}) == *hint) return int(i);
-        return -1;
+        return hint ? *Geometry::ArrowAt(hint->BorderCell().column, hint->BorderCell().row) : -1;
     }
 
 private:
@@ -116,15 +101,13 @@ private:
 };
 
 // The page's texts in the browser's language, by the ids of the controls the
-// markup made at build time, and the arrows' places the cursor keys go by.
+// markup made at build time.
 val Page()
 {
     UseCatalogFolder(CatalogFolder);
     val page = val::object();
     page.set("language", CatalogLanguage());
     page.set("caption", TranslateText(WindowTexts::Caption));
-    page.set("width", Geometry::ShownClient.width);
-    page.set("height", Geometry::ShownClient.height);
     page.set("boardName", TranslateText(AccessibleTexts::Board));
     page.set("levelName", TranslateText(AccessibleTexts::Level));
     page.set("startText", TranslateText(WindowTexts::StartButton));
@@ -137,13 +120,11 @@ val Page()
 
     val arrows = val::array();
     for (const Geometry::Arrow& arrow : Geometry::Arrows) {
-        val shown = Place(arrow.place);
+        val shown = val::object();
         const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
-        const std::string line = std::to_string(words.spokenLine);
         shown.set("name", std::string(arrow.name));
-        shown.set("ring", arrow.ring);
-        shown.set("spoken", Filled(words.spokenName, {line}));
-        shown.set("hint", Filled(words.hintName, {line}));
+        shown.set("spoken", words.Spoken());
+        shown.set("hint", words.Hint());
         arrows.call<void>("push", shown);
     }
     page.set("arrows", arrows);

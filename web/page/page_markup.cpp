@@ -7,6 +7,7 @@
 //   page_markup <markup file> <style sheet> <sheet recipe> <pictures' preloads>
 #include "accessible_texts.h"
 #include "board.h"
+#include "keyboard_ring.h"
 #include "level_table.h"
 #include "move.h"
 #include "page_controls.h"
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -36,6 +36,17 @@ std::string Escaped(const std::string& text)
         }
     }
     return escaped;
+}
+
+const char* DomKeyName(KeyboardRing::CursorKey key)
+{
+    switch (key) {
+    case KeyboardRing::CursorKey::Left: return "arrow-left";
+    case KeyboardRing::CursorKey::Right: return "arrow-right";
+    case KeyboardRing::CursorKey::Up: return "arrow-up";
+    case KeyboardRing::CursorKey::Down: break;
+    }
+    return "arrow-down";
 }
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
@@ -116,6 +127,20 @@ private:
     std::string enlarged_, preloads_, rules_;
 };
 
+// The arrow each cursor key leads to from a place of the ring, by its id,
+// empty for none; the page's script looks it up by the key's DOM name
+// (data-toward-arrow-left is its dataset's towardArrowLeft).
+std::string Neighbours(int place)
+{
+    std::string attributes;
+    for (const KeyboardRing::CursorKey key : KeyboardRing::CursorKeys) {
+        const auto neighbour = KeyboardRing::NeighbourToward(place, key);
+        attributes += std::string(" data-toward-") + DomKeyName(key) + "=\"" +
+                      (neighbour ? Geometry::Arrows[KeyboardRing::Order[*neighbour]].name : "") + "\"";
+    }
+    return attributes;
+}
+
 } // namespace
 
 int main(int, char** argv)
@@ -181,15 +206,14 @@ int main(int, char** argv)
               "</button>\n";
     places += Placed("Start", Geometry::StartButton);
 
-    std::vector<Geometry::Arrow> ring(Geometry::Arrows.begin(), Geometry::Arrows.end());
-    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.ring < b.ring; });
-    for (const Geometry::Arrow& arrow : ring) {
+    for (int place = 0; place < KeyboardRing::Size; ++place) {
+        const Geometry::Arrow& arrow = Geometry::Arrows[KeyboardRing::Order[place]];
         const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
         markup += Picture(PictureName(arrow.picture),
                           " id=\"" + std::string(arrow.name) + "\" tabindex=\"0\" role=\"button\" aria-label=\"" +
-                              Escaped(Filled(words.spokenName, {std::to_string(words.spokenLine)})) +
+                              Escaped(words.Spoken()) +
                               "\" data-column=\"" + std::to_string(arrow.column) + "\" data-row=\"" +
-                              std::to_string(arrow.row) + "\"",
+                              std::to_string(arrow.row) + "\"" + Neighbours(place),
                           "picture arrow") +
                   "\n";
         places += Placed(arrow.name, arrow.place);
