@@ -20,11 +20,19 @@ Game::Game(GameView& view, Seeder seeder, std::span<const std::uint8_t> hintTabl
 bool Game::feldSelectCell(Cell cell)
 {
     const auto& move = BorderMove(cell);
-    if (move) move->ApplyTo(board_);
-    return move.has_value();
+    if (!move) return false;
+    move->ApplyTo(board_);
+    // Kept while the level runs, for Undo to take back.
+    if (state_.LevelStarted() && !state_.Finished) played_.push_back(*move);
+    return true;
 }
 
-void Game::LayBoard(const Board& board) { board_ = board; }
+void Game::LayBoard(const Board& board)
+{
+    board_ = board;
+    dealt_.board = board;
+    played_.clear();
+}
 
 std::optional<Move> Game::Hint()
 {

@@ -23,6 +23,8 @@ public:
 
     const Line& Cells() const { return line_; }
     void ApplyTo(Board& board) const;
+    // The same line rotated the other way: it undoes this move.
+    Move Opposite() const;
 
     bool operator==(const Move&) const = default;
 
