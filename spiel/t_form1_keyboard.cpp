@@ -1,4 +1,5 @@
-// Play by keyboard: the Tab order, the arrows' ring, the hint and the shortcuts.
+// Play by keyboard: the Tab order, the arrows' ring, the hint, taking a move
+// back and the shortcuts.
 #include "t_form1.h"
 
 #include "clickable_label.h"
@@ -70,6 +71,10 @@ void TForm1::SetUpKeyboard()
     // H is typed into the level box; Ctrl+H works there too.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { ShowHint(); });
+    // Ctrl+Z in the level box takes back its typing, as any text box does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] { Undo(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            [this] { RestartClick(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
 }
@@ -101,18 +106,39 @@ void TForm1::ShowHint()
             // Asked again, as by a held key: the hint shows already, and a
             // screen reader is not told it thirty times a second.
             if (control->hasFocus() && control->accessibleDescription() == described) return;
-            ForgetHint();
-            // Set before the focus moves, so the focus event carries it; on an
-            // arrow that has the focus already, its change is told instead.
-            control->setAccessibleDescription(described);
-            control->setFocus(Qt::ShortcutFocusReason);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            // A reader that tells focus changes only by names hears the words too.
-            QAccessibleAnnouncementEvent announcement(control, control->accessibleDescription());
-            QAccessible::updateAccessibility(&announcement);
-#endif
+            FocusSaying(control, described);
         }
     });
+}
+
+// A move taken back is said as the hint is, on the arrow that made it, which
+// Return then plays again.
+void TForm1::Undo()
+{
+    Guarded([this] {
+        const auto taken = game_.Undo();
+        if (!taken) return;
+        for (const WindowLayout::Arrow& arrow : WindowLayout::Arrows) {
+            if (BorderMove(arrow.border) != *taken) continue;
+            const QString name = QString::fromStdString(TranslateText(arrow.spokenName));
+            FocusSaying(ring_[arrow.ring], QString::fromStdString(TranslateText(AccessibleTexts::TakenBack))
+                                               .arg(arrow.spokenLine ? name.arg(arrow.spokenLine) : name));
+        }
+    });
+}
+
+void TForm1::FocusSaying(PictureControl* arrow, const QString& words)
+{
+    ForgetHint();
+    // Set before the focus moves, so the focus event carries it; on an
+    // arrow that has the focus already, its change is told instead.
+    arrow->setAccessibleDescription(words);
+    arrow->setFocus(Qt::ShortcutFocusReason);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that tells focus changes only by names hears the words too.
+    QAccessibleAnnouncementEvent announcement(arrow, arrow->accessibleDescription());
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 // A hint holds for the position it was given on.
