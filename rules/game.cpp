@@ -22,8 +22,8 @@ bool Game::feldSelectCell(Cell cell)
     const auto& move = BorderMove(cell);
     if (!move) return false;
     move->ApplyTo(board_);
-    // Kept while the level runs, for Undo to take back.
-    if (state_.LevelStarted() && !state_.Finished) played_.push_back(*move);
+    // For Undo, which takes back nothing once the level has ended; a start forgets them.
+    played_.push_back(*move);
     return true;
 }
 
