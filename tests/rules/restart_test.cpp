@@ -120,4 +120,39 @@ TEST_F(Restart, KeepsTheLevelInPlayOverAChoiceMadeSince)
     EXPECT_FALSE(game.State().NeedTriangles);
 }
 
+// A deal's code read at the program's start: the first start plays it, the
+// starts after it deal anew.
+TEST_F(Restart, AnOfferedDealIsTheFirstStartsOnly)
+{
+    const Board offered = BoardFromText({"O....", ".O.D.", "..O..", "D..O.", "DD..O"});
+    game.OfferDeal({7, offered});
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ShowLevelChoice(7)"});
+    EXPECT_EQ(game.State().Level, 7);
+    EXPECT_FALSE(game.State().LevelStarted()) << "chosen, not started";
+
+    game.StartClick();
+    EXPECT_EQ(BoardToText(game.GameBoard()), BoardToText(offered));
+    EXPECT_EQ(seeded, 0);
+    EXPECT_EQ(game.State().TimeLimit, 120);
+    EXPECT_EQ(game.Dealt(), (Deal{7, offered}));
+    game.RestartClick();
+    EXPECT_EQ(game.GameBoard(), offered) << "the same deal again";
+
+    game.StartClick();
+    EXPECT_EQ(seeded, 1);
+    EXPECT_NE(game.GameBoard(), offered);
+}
+
+TEST_F(Restart, AnOfferedDealGivesWayToAnotherLevelChosenBeforeTheStart)
+{
+    game.OfferDeal({7, BoardFromText({"O....", ".O.D.", "..O..", "D..O.", "DD..O"})});
+    game.levelwahlChange("4");
+    game.StartClick();
+    EXPECT_EQ(seeded, 1);
+    EXPECT_EQ(game.State().Level, 4);
+    game.levelwahlChange("7");
+    game.StartClick();
+    EXPECT_EQ(seeded, 2) << "the offer was for the first start";
+}
+
 } // namespace
