@@ -73,8 +73,9 @@ void TForm1::SetUpKeyboard()
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { ShowHint(); });
     // Ctrl+Z in the level box takes back its typing, as any text box does.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] { Undo(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
-            [this] { RestartClick(); });
+    // Shift+F2 as on the page, where the browser may keep Ctrl+R for itself.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_F2)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { RestartClick(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace {
 
@@ -248,8 +249,9 @@ TEST_F(Keyboard, CtrlZTakesBackMoveAfterMoveToTheDealAndSaysEach)
     EXPECT_EQ(Focused(), "Start");
 }
 
-// Ctrl+R, from anywhere, plays the deal again with the clock as Start sets it.
-TEST_F(Keyboard, CtrlRStartsTheSameDealAgain)
+// Ctrl+R or Shift+F2, from anywhere, plays the deal again with the clock as
+// Start sets it.
+TEST_F(Keyboard, CtrlROrShiftF2StartsTheSameDealAgain)
 {
     StartLevel(12, 7);
     window->activateWindow();
@@ -259,13 +261,16 @@ TEST_F(Keyboard, CtrlRStartsTheSameDealAgain)
     while (!window->Rules().State().Finished) window->Timer1Timer();
     ASSERT_EQ(Find<QLabel>("LabelTime")->text(), "You loose ! ");
 
-    for (const char* focus : {"Start", "levelwahl", "ImageR1"}) {
-        SCOPED_TRACE(focus);
+    for (auto [focus, key, modifiers] : {std::tuple{"Start", Qt::Key_R, Qt::ControlModifier},
+                                         {"levelwahl", Qt::Key_R, Qt::ControlModifier},
+                                         {"ImageR1", Qt::Key_F2, Qt::ShiftModifier},
+                                         {"levelwahl", Qt::Key_F2, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(std::string(focus) + " " + QKeySequence(modifiers | key).toString().toStdString());
         Click("ImageU3");
         window->Timer1Timer();
         ASSERT_NE(window->Rules().GameBoard(), dealt);
         Find(focus)->setFocus();
-        Press(Qt::Key_R, Qt::ControlModifier);
+        Press(key, modifiers);
         EXPECT_EQ(window->Rules().GameBoard(), dealt);
         ExpectCellsShow(dealt);
         EXPECT_EQ(window->Rules().State().Ticks, 0);

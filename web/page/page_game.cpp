@@ -3,6 +3,7 @@
 // names, and the translations of the controls' texts.
 #include "accessible_texts.h"
 #include "clock_text.h"
+#include "deal_code.h"
 #include "game.h"
 #include "message_table.h"
 #include "move.h"
@@ -13,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -99,18 +101,35 @@ public:
     {
         if (game_.feldSelectCell({column, row})) game_.feldClick();
     }
+    void RestartClick() { game_.RestartClick(); }
+    // The arrow of the move taken back, by its place in the layout's list; -1 for none.
+    int Undo() { return ArrowOf(game_.Undo()); }
+    // The code of the deal in play, for the address; empty before the first start.
+    std::string DealCode() const
+    {
+        const auto dealt = game_.Dealt();
+        return dealt ? ::DealCode(*dealt) : std::string();
+    }
+    // A code from the address: the first start deals it. Why it names no deal, if it does not.
+    std::string OfferDeal(const std::string& code)
+    {
+        const DealReading read = ReadDealCode(code);
+        if (read.deal) game_.OfferDeal(*read.deal);
+        return read.refusal;
+    }
     // The level chosen, for a test's look at the state.
     int Level() const { return game_.State().Level; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
-    int Hint()
+    int Hint() { return ArrowOf(game_.Hint()); }
+
+private:
+    static int ArrowOf(const std::optional<Move>& move)
     {
-        const auto hint = game_.Hint();
-        for (std::size_t i = 0; hint && i < Geometry::Arrows.size(); ++i)
-            if (BorderMove({Geometry::Arrows[i].column, Geometry::Arrows[i].row}) == *hint) return int(i);
+        for (std::size_t i = 0; move && i < Geometry::Arrows.size(); ++i)
+            if (BorderMove({Geometry::Arrows[i].column, Geometry::Arrows[i].row}) == *move) return int(i);
         return -1;
     }
 
-private:
     PageView view_;
     Game game_;  // declared after the view it shows on
 };
@@ -144,6 +163,7 @@ val Page()
         shown.set("ring", arrow.ring);
         shown.set("spoken", Filled(words.spokenName, {line}));
         shown.set("hint", Filled(words.hintName, {line}));
+        shown.set("takenBack", Filled(AccessibleTexts::TakenBack, {Filled(words.spokenName, {line})}));
         arrows.call<void>("push", shown);
     }
     page.set("arrows", arrows);
@@ -167,5 +187,9 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("CellClick", &PageGame::CellClick)
         .function("Hint", &PageGame::Hint)
+        .function("RestartClick", &PageGame::RestartClick)
+        .function("Undo", &PageGame::Undo)
+        .function("DealCode", &PageGame::DealCode)
+        .function("OfferDeal", &PageGame::OfferDeal)
         .function("Level", &PageGame::Level);
 }
