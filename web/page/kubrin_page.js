@@ -171,7 +171,6 @@ function OpenPage() {
     const game = new Module.PageGame(view, seed);
     view.onTick = () => game.Timer1Timer();
     Module.game = game;  // where a test reads the state
-    OfferDealOfAddress(game);
 
     // A hint holds for the position it was given on.
     const announcement = document.getElementById("announcement");
@@ -269,6 +268,8 @@ function OpenPage() {
         event.preventDefault();
     });
 
+    // Once the level box is there to show the deal's level.
+    OfferDealOfAddress(game);
     start.focus();
     form.removeAttribute("aria-busy");
     document.body.dataset.ready = "true";

@@ -117,8 +117,9 @@ public:
         if (read.deal) game_.OfferDeal(*read.deal);
         return read.refusal;
     }
-    // The level chosen, for a test's look at the state.
+    // The level chosen and the seconds counted, for a test's look at the state.
     int Level() const { return game_.State().Level; }
+    int Ticks() const { return game_.State().Ticks; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
     int Hint() { return ArrowOf(game_.Hint()); }
 
@@ -191,5 +192,6 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("Undo", &PageGame::Undo)
         .function("DealCode", &PageGame::DealCode)
         .function("OfferDeal", &PageGame::OfferDeal)
-        .function("Level", &PageGame::Level);
+        .function("Level", &PageGame::Level)
+        .function("Ticks", &PageGame::Ticks);
 }
