@@ -11,6 +11,12 @@ void TForm1::StartClick()
     Guarded([this] { game_.StartClick(); });
 }
 
+void TForm1::RestartClick()
+{
+    ForgetHint();
+    Guarded([this] { game_.RestartClick(); });
+}
+
 void TForm1::levelwahlChange()
 {
     choiceTyped_ = true;

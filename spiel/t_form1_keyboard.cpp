@@ -1,4 +1,5 @@
-// Play by keyboard: the Tab order, the arrows' ring, the hint and the shortcuts.
+// Play by keyboard: the Tab order, the arrows' ring, the hint, taking a move
+// back and the shortcuts.
 #include "t_form1.h"
 
 #include "clickable_label.h"
@@ -50,6 +51,11 @@ void TForm1::SetUpKeyboard()
     // H is typed into the level box; Ctrl+H works there too.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { ShowHint(); });
+    // Ctrl+Z in the level box takes back its typing, as any text box does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] { Undo(); });
+    // Shift+F2 as on the page, where the browser may keep Ctrl+R for itself.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_F2)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { RestartClick(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
 }
@@ -79,17 +85,34 @@ void TForm1::ShowHint()
         // Asked again, as by a held key: the hint shows already, and a
         // screen reader is not told it thirty times a second.
         if (control->hasFocus() && control->accessibleDescription() == described) return;
-        ForgetHint();
-        // Set before the focus moves, so the focus event carries it; on an
-        // arrow that has the focus already, its change is told instead.
-        control->setAccessibleDescription(described);
-        control->setFocus(Qt::ShortcutFocusReason);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // A reader that tells focus changes only by names hears the words too.
-        QAccessibleAnnouncementEvent announcement(control, control->accessibleDescription());
-        QAccessible::updateAccessibility(&announcement);
-#endif
+        FocusSaying(control, described);
     });
+}
+
+// A move taken back is said as the hint is, on the arrow that made it, which
+// Return then plays again.
+void TForm1::Undo()
+{
+    Guarded([this] {
+        const auto taken = game_.Undo();
+        if (!taken) return;
+        const WindowLayout::Arrow& arrow = WindowLayout::ArrowAt(taken->BorderCell());
+        FocusSaying(ring_[arrow.ring], QString::fromStdString(arrow.words.TakenBack()));
+    });
+}
+
+void TForm1::FocusSaying(PictureControl* arrow, const QString& words)
+{
+    ForgetHint();
+    // Set before the focus moves, so the focus event carries it; on an
+    // arrow that has the focus already, its change is told instead.
+    arrow->setAccessibleDescription(words);
+    arrow->setFocus(Qt::ShortcutFocusReason);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that tells focus changes only by names hears the words too.
+    QAccessibleAnnouncementEvent announcement(arrow, arrow->accessibleDescription());
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 // A hint holds for the position it was given on.

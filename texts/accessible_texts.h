@@ -37,6 +37,10 @@ inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the ma
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
 
+// What a screen reader says when a move has been taken back.
+// TRANSLATORS: %1 is the arrow's name as said above, such as "Rotate row 2 left".
+inline constexpr const char* TakenBack = N_("Taken back: %1");
+
 // What is said of an arrow, and how a hint words it, follows from the line
 // its border cell rotates, on a board of side cells across.
 struct ArrowWords {
@@ -47,6 +51,7 @@ struct ArrowWords {
     // Each in the user's language, with the line put in.
     std::string Spoken() const { return TranslateFilled(spokenName, {std::to_string(spokenLine)}); }
     std::string Hint() const { return TranslateFilled(hintName, {std::to_string(spokenLine)}); }
+    std::string TakenBack() const { return TranslateFilled(AccessibleTexts::TakenBack, {Spoken()}); }
 };
 
 constexpr ArrowWords WordsFor(int column, int row, int side)

@@ -26,6 +26,8 @@ public:
     // the pieces are pushed toward.
     Cell BorderCell() const { return line_.front(); }
     void ApplyTo(Board& board) const;
+    // The same line rotated the other way: it undoes this move.
+    Move Opposite() const;
 
     bool operator==(const Move&) const = default;
 

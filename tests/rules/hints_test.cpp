@@ -227,6 +227,49 @@ TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
     }
 }
 
+// A move taken back puts the board where it was: the hint there is the
+// hint of that position, whether the kept plan passes through it or not.
+TEST(Hints, AfterAnUndoTheHintIsThatOfThePositionTakenBackTo)
+{
+    for (int level : {5, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        RecordingView view;
+        Game game{view, [level] { return 40u + level; }};
+        game.levelwahlChange(std::to_string(level));
+        game.StartClick();
+        const Board dealt = game.GameBoard();
+        const LevelSettings& settings = SettingsOf(level);
+        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
+        const auto hint = Hints().Next(dealt, goal);
+        ASSERT_TRUE(hint);
+        ASSERT_EQ(game.Hint(), hint);
+
+        // A move of the player's own and back: the plan holds from the deal.
+        const Move own = *hint == Move::ShiftRowLeft(2) ? Move::ShiftRowRight(3) : Move::ShiftRowLeft(2);
+        game.feldSelectCell(own.Cells().front());
+        game.feldClick();
+        ASSERT_NE(game.Hint(), std::nullopt);
+        ASSERT_EQ(game.Undo(), own);
+        EXPECT_EQ(game.Hint(), hint);
+
+        // The hint played and a hint asked after it, then taken back: the
+        // plan now starts after the deal, and the deal is planned anew.
+        game.feldSelectCell(hint->Cells().front());
+        game.feldClick();
+        const auto next = game.Hint();
+        ASSERT_EQ(game.Undo(), hint);
+        ASSERT_EQ(game.GameBoard(), dealt);
+        EXPECT_EQ(game.Hint(), hint);
+        game.feldSelectCell(hint->Cells().front());
+        game.feldClick();
+        EXPECT_EQ(game.Hint(), next);
+
+        const Followed followed = FollowHints(game, view);
+        EXPECT_TRUE(followed.completed);
+        EXPECT_FALSE(followed.repeated);
+    }
+}
+
 TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)
 {
     RecordingView view;

@@ -123,6 +123,9 @@ TEST(Move, OppositeMoveRestoresTheBoard)
         {Move::ShiftAntiDiagonalToTopRight(), Move::ShiftAntiDiagonalToBottomLeft()},
     };
     for (const auto& [there, back] : opposites) {
+        // Taking a move back plays its opposite, the table's other half.
+        EXPECT_EQ(there.Opposite(), back);
+        EXPECT_EQ(back.Opposite(), there);
         Board board = mixed;
         there.ApplyTo(board);
         back.ApplyTo(board);

@@ -20,13 +20,18 @@ after(async () => { await browser.close(); });
 // A fresh page, watched: every console error, failed or outside request
 // and uncaught error fails the test that opened it. A phone's browser
 // (mobile) lays the page out as a phone does and is played by touch;
-// beforeLoad(page) prepares the page before it loads.
-async function Open({ seed = 0, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad } = {}) {
+// beforeLoad(page) prepares the page before it loads; hash: the address's
+// fragment in place of the seed's.
+async function Open({ seed = 0, hash, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const problems = [];
     const requests = [];
-    page.on("console", message => { if (message.type() === "error") problems.push(`console: ${message.text()}`); });
+    const warnings = [];
+    page.on("console", message => {
+        if (message.type() === "error") problems.push(`console: ${message.text()}`);
+        if (message.type() === "warn") warnings.push(message.text());
+    });
     page.on("pageerror", error => problems.push(`error: ${error.message}`));
     page.on("requestfailed", request => problems.push(`failed: ${request.url()}`));
     page.on("request", request => {
@@ -47,14 +52,15 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, mobile = f
     }
     if (beforeLoad) await beforeLoad(page);
     await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
-    await page.goto(`${address}index.html${seed ? `#seed=${seed}` : ""}`);
+    const fragment = hash ?? (seed ? `seed=${seed}` : "");
+    await page.goto(`${address}index.html${fragment ? `#${fragment}` : ""}`);
     await page.waitForSelector("body[data-ready]");
     await page.evaluate(() => document.fonts.ready);
     const close = async () => {
         await context.close();
         assert.deepEqual(problems, []);
     };
-    return { page, problems, requests, close };
+    return { page, problems, requests, warnings, close };
 }
 
 const Text = (page, selector) => page.$eval(selector, element => element.textContent);
@@ -319,6 +325,87 @@ describe("the page", () => {
         const focus = await page.evaluate(() => document.activeElement.getAttribute("aria-description"));
         assert.equal(focus, announced);
         await close();
+    });
+
+    test("Ctrl+Z takes the moves back and says each; Ctrl+R and Shift+F2 deal the same again", async () => {
+        const { page, close } = await Open({ seed: 6 });
+        await StartLevel(page, 8);
+        const dealt = await Cells(page);
+        await page.click("#ImageO2");
+        const afterOne = await Cells(page);
+        await page.click("#Image20");  // the border cell of ImageL2
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), afterOne);
+        assert.equal(await Text(page, "#announcement"), "Taken back: Rotate row 3 left");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImageL2");
+        assert.equal(await page.$eval("#ImageL2", arrow => arrow.getAttribute("aria-description")),
+                     "Taken back: Rotate row 3 left");
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImageO2");
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), dealt, "nothing before the deal");
+        await page.keyboard.press("Enter");
+        assert.deepEqual(await Cells(page), afterOne, "Return on the arrow plays the move again");
+
+        await page.evaluate(() => { window.notReloaded = true; });
+        const restarts = [() => WithControl(page, "r"), async () => {
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("F2");
+            await page.keyboard.up("Shift");
+        }];
+        for (const restart of restarts) {
+            for (let tick = 0; tick < 5; ++tick) await page.evaluate(() => Module.game.Timer1Timer());
+            await page.click("#ImageU3");
+            await restart();
+            assert.deepEqual(await Cells(page), dealt);
+            // The page's own clock may have ticked once since.
+            assert.ok(await page.evaluate(() => Module.game.Ticks()) <= 1, "the clock as Start sets it");
+        }
+        assert.equal(await page.evaluate(() => window.notReloaded), true, "Ctrl+R is the page's");
+        await close();
+    });
+
+    test("the address names the deal, and a page opened at it deals it at the first Start", async () => {
+        const first = await Open({ seed: 8 });
+        const length = await first.page.evaluate(() => history.length);
+        await StartLevel(first.page, 8);
+        await StartLevel(first.page, 10);
+        const hash = await first.page.evaluate(() => location.hash);
+        assert.match(hash, /^#10-[A-Za-z0-9_-]{10}$/);
+        assert.equal(await first.page.evaluate(() => history.length), length, "no entry for each start");
+        const dealt = await Cells(first.page);
+        await first.close();
+
+        const { page, close } = await Open({ hash: hash.slice(1) });
+        assert.equal(await page.$eval("#levelwahl input", input => input.value), "10", "the deal's level chosen");
+        await page.click("#Start");
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await Text(page, "#Labelwsd"), "only top to bottom!     ", "level 10's directions");
+        await page.click("#Start");
+        assert.notDeepEqual(await Cells(page), dealt, "later starts deal anew");
+        assert.notEqual(await page.evaluate(() => location.hash), hash);
+        await close();
+    });
+
+    test("a damaged code in the address is refused in one console line and fixes no deal", async () => {
+        const good = (await (async () => {
+            const { page, close } = await Open({ seed: 8 });
+            await page.click("#Start");
+            const code = await page.evaluate(() => location.hash.slice(1));
+            await close();
+            return code;
+        })());
+        const mistyped = good.slice(0, 4) + (good[4] === "A" ? "B" : "A") + good.slice(5);
+        for (const code of [mistyped, "13-AAAAAAAAAA", "1-AAAA", "1-AAAAAAAAA%3C", "1-AAAAAAAAAA"]) {
+            const { page, warnings, close } = await Open({ hash: code });
+            assert.equal(warnings.length, 1, code);
+            assert.match(warnings[0], new RegExp(`^Kubrin: no deal in "${code.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}": `));
+            assert.equal(await page.$eval("#levelwahl input", input => input.value), "1");
+            await page.click("#Start");
+            assert.deepEqual(await PieceCounts(page), { triangle: 4, rectangle: 0, circle: 0, empty: 21 }, code);
+            await close();
+        }
     });
 
     test("German texts when the browser speaks German", async () => {

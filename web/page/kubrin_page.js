@@ -164,6 +164,23 @@ function OpenPage() {
     const startClick = () => {
         forgetHint();
         game.StartClick();
+        ShowDealInAddress(game);
+    };
+    const restartClick = () => {
+        forgetHint();
+        game.RestartClick();
+        ShowDealInAddress(game);
+    };
+    // A move taken back is said as the hint is, on the arrow that made it,
+    // which Return then plays again.
+    const undo = () => {
+        const index = game.Undo();
+        if (index < 0) return;
+        forgetHint();
+        const arrow = controls.arrows.find(shown => shown.index === index);
+        arrow.element.setAttribute("aria-description", arrow.layout.takenBack);
+        announcement.textContent = arrow.layout.takenBack;
+        arrow.element.focus();
     };
     // The hint shows as the keyboard focus on the arrow of its move, which
     // Return then plays; a screen reader hears the hint's words.
@@ -221,16 +238,41 @@ function OpenPage() {
         else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
             showHint();
         else if (plain && key === "F1") showHelp();
+        // The level box keeps Ctrl+Z for its typing, as any text box does.
+        else if (control && key === "z" && event.target !== controls.levelBox.input) undo();
+        // The browser may keep Ctrl+R for itself; Shift+F2 it leaves to the page.
+        else if ((control && key === "r") || (ShiftOnly(event) && key === "F2")) restartClick();
         else if (plain && toward !== undefined) {
             if (toward) document.getElementById(toward).focus();
         } else return;
         event.preventDefault();
     });
 
+    // Once the level box is there to show the deal's level.
+    OfferDealOfAddress(game);
     start.focus();
     form.removeAttribute("aria-busy");
     document.body.dataset.ready = "true";
     performance.mark("playable");
+}
+
+const ShiftOnly = event => event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+
+// An address that ends in a deal's code, as ShowDealInAddress writes it,
+// has the first start deal that deal; "#seed=" is the tests' own.
+function OfferDealOfAddress(game) {
+    // Its characters need no escape in an address, so it is read as it stands.
+    const code = location.hash.slice(1);
+    if (code === "" || code.startsWith("seed=")) return;
+    const refusal = game.OfferDeal(code);
+    if (refusal) console.warn(`Kubrin: no deal in "${code}": ${refusal}`);
+}
+
+// The deal in play, in the address to send a friend; the history keeps no
+// entry for each start.
+function ShowDealInAddress(game) {
+    const code = game.DealCode();
+    if (code) history.replaceState(null, "", `#${code}`);
 }
 
 // The window at its designed size, scaled whole to the screen, up or down,

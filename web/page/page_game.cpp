@@ -3,6 +3,7 @@
 // names, and the translations of the controls' texts.
 #include "accessible_texts.h"
 #include "clock_text.h"
+#include "deal_code.h"
 #include "game.h"
 #include "message_table.h"
 #include "move.h"
@@ -13,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -86,16 +88,34 @@ public:
     void Timer1Timer() { game_.Timer1Timer(); }
     // A cell, or the arrow of a border cell: the rules decide whether it moves.
     void CellClick(int column, int row) { game_.CellClick({column, row}); }
-    // The level chosen, for a test's look at the state.
-    int Level() const { return game_.State().Level; }
-    // The arrow of the hint's move, by its place in the layout's list; -1 for none.
-    int Hint()
+    void RestartClick() { game_.RestartClick(); }
+    // The arrow of the move taken back, by its place in the layout's list; -1 for none.
+    int Undo() { return ArrowOf(game_.Undo()); }
+    // The code of the deal in play, for the address; empty before the first start.
+    std::string DealCode() const
     {
-        const auto hint = game_.Hint();
-        return hint ? *Geometry::ArrowAt(hint->BorderCell().column, hint->BorderCell().row) : -1;
+        const auto dealt = game_.Dealt();
+        return dealt ? ::DealCode(*dealt) : std::string();
     }
+    // A code from the address: the first start deals it. Why it names no deal, if it does not.
+    std::string OfferDeal(const std::string& code)
+    {
+        const DealReading read = ReadDealCode(code);
+        if (read.deal) game_.OfferDeal(*read.deal);
+        return read.refusal;
+    }
+    // The level chosen and the seconds counted, for a test's look at the state.
+    int Level() const { return game_.State().Level; }
+    int Ticks() const { return game_.State().Ticks; }
+    // The arrow of the hint's move, by its place in the layout's list; -1 for none.
+    int Hint() { return ArrowOf(game_.Hint()); }
 
 private:
+    static int ArrowOf(const std::optional<Move>& move)
+    {
+        return move ? *Geometry::ArrowAt(move->BorderCell().column, move->BorderCell().row) : -1;
+    }
+
     PageView view_;
     Game game_;  // declared after the view it shows on
 };
@@ -125,6 +145,7 @@ val Page()
         shown.set("name", std::string(arrow.name));
         shown.set("spoken", words.Spoken());
         shown.set("hint", words.Hint());
+        shown.set("takenBack", words.TakenBack());
         arrows.call<void>("push", shown);
     }
     page.set("arrows", arrows);
@@ -148,5 +169,10 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("CellClick", &PageGame::CellClick)
         .function("Hint", &PageGame::Hint)
-        .function("Level", &PageGame::Level);
+        .function("RestartClick", &PageGame::RestartClick)
+        .function("Undo", &PageGame::Undo)
+        .function("DealCode", &PageGame::DealCode)
+        .function("OfferDeal", &PageGame::OfferDeal)
+        .function("Level", &PageGame::Level)
+        .function("Ticks", &PageGame::Ticks);
 }
