@@ -31,9 +31,6 @@ for argument; do
   esac
 done
 jobs=$(nproc)
-# The compiler cache (scripts/build.sh) serves any folder the tree is in;
-# the test builds' debug information may then name the folder that filled it.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
 if [[ $mode == quick ]]; then
   bash scripts/build.sh test
@@ -41,19 +38,9 @@ if [[ $mode == quick ]]; then
   exit
 fi
 
-passed=0 failed=0 skipped=0
-part() {  # part <what> <command...>: runs it and counts it, passed or failed
-  local what=$1 start=$SECONDS status=0
-  shift
-  echo "== $what"
-  "$@" || status=$?
-  if ((status == 0)); then
-    passed=$((passed + 1)); echo "== $what: passed in $((SECONDS - start)) s"
-  else
-    failed=$((failed + 1)); echo "== $what: FAILED in $((SECONDS - start)) s" >&2
-  fi
-}
-root_part() {  # root_part <what> <command...>: the same, as root
+source tests/lib.sh
+skipped=0
+root_part() {  # root_part <what> <command...>: a part, as root
   local what=$1
   shift
   if [[ $(id -u) -eq 0 ]]; then
@@ -65,27 +52,17 @@ root_part() {  # root_part <what> <command...>: the same, as root
   elif [[ $skip_root_checks == true ]]; then
     skipped=$((skipped + 1)); echo "== $what: skipped (neither root nor sudo)"
   else
-    failed=$((failed + 1)); echo "== $what: not run, neither root nor sudo (--skip-root-checks to leave it out)" >&2
+    failures=$((failures + 1)); echo "== $what: not run, neither root nor sudo (--skip-root-checks to leave it out)" >&2
   fi
 }
 # Each part chains its steps with &&: errexit does not reach into a part.
-configure() {  # configure <folder> <options...>
-  local folder=$1
-  shift
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$folder" -G Ninja -DKUBRIN_WERROR=ON "${launcher[@]}" "$@" >/dev/null
-}
-configured() {  # configured <folder> <options...>: configures, then builds it
-  configure "$@" && cmake --build "$1"
-}
 fuzzed() {
-  configured build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  bash scripts/build.sh test build-fuzz -DCMAKE_CXX_COMPILER=clang++ \
       -DKUBRIN_FUZZ=ON -DKUBRIN_TESTS=OFF -DKUBRIN_BENCH=OFF -DKUBRIN_SANITIZE=address &&
     ctest --test-dir build-fuzz --output-on-failure
 }
 sanitized() {
-  configured build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=address -DKUBRIN_BENCH=OFF &&
+  bash scripts/build.sh test build-sanitized -DCMAKE_BUILD_TYPE=Debug -DKUBRIN_SANITIZE=address -DKUBRIN_BENCH=OFF &&
     ctest --test-dir build-sanitized -j"$jobs" --output-on-failure
 }
 # Whether a program built with ThreadSanitizer starts here: one older than
@@ -107,9 +84,8 @@ threaded() {
   suppressions=$(mktemp --suffix=.supp) && cp tests/support/tsan.supp "$suppressions" && chmod a+r "$suppressions" ||
     return
   local -x TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=7 suppressions='$suppressions'"
-  configure build-thread -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DKUBRIN_SANITIZE=thread \
-      -DKUBRIN_BENCH=OFF &&
-    "${run[@]}" cmake --build build-thread --target rules_tests window_tests &&
+  "${run[@]}" bash scripts/build.sh test build-thread -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+      -DKUBRIN_SANITIZE=thread -DKUBRIN_BENCH=OFF --target rules_tests window_tests &&
     "${run[@]}" ctest --test-dir build-thread -j"$jobs" -L '^(rules|window)$' --output-on-failure || status=$?
   rm -f "$suppressions"
   return "$status"
@@ -142,5 +118,5 @@ else
   root_part "the package's checks" bash tests/package/package_test.sh --without-reprotest
 fi
 
-echo "parts: $passed passed, $failed failed, $skipped skipped"
-[[ $failed -eq 0 ]]
+echo "parts: $passed passed, $failures failed, $skipped skipped"
+[[ $failures -eq 0 ]]

@@ -16,7 +16,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -172,14 +171,6 @@ protected:
             << "; it wrote:\n" << Bytes(heard) << "\nand on its standard error:\n" << Bytes(errors) << GameSays();
     }
 
-    // The board on screen once it is the one awaited, or as it is after a bounded wait.
-    Occupancy BoardOnce(const std::function<bool(const Occupancy&)>& awaited)
-    {
-        Occupancy shown{};
-        WaitFor([&] { return awaited(shown = Occupied(Screen())); }, 10s);
-        return shown;
-    }
-
     // The cells' names as a screen reader hears them, against the board on
     // screen, once the names have followed it.
     void ExpectCellNamesShow(const Occupancy& occupied)
@@ -223,13 +214,7 @@ TEST_F(AssistedWindow, ScreenReaderSeesEveryControlAndPressesAnArrow)
     ASSERT_EQ(Count(dealt), 4) << "level 1 deals four triangles";
     ExpectCellNamesShow(dealt);
 
-    // An arrow whose line is neither full nor empty shows its rotation.
-    const ArrowCase* arrow = nullptr;
-    for (const ArrowCase* candidate : ring) {
-        int inLine = 0;
-        for (Cell cell : candidate->move.Cells()) inLine += dealt[cell.column][cell.row];
-        if (inLine > 0 && inLine < 5 && !arrow) arrow = candidate;
-    }
+    const ArrowCase* arrow = ArrowWhoseRotationShows(dealt);
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(Press(arrow->spokenName));
     const Occupancy rotated = Rotated(dealt, arrow->move);

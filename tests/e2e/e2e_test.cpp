@@ -12,8 +12,6 @@ namespace {
 
 using namespace e2e;
 
-const auto& arrows = arrowCases;
-
 // The same play at every density.
 class ScaledWindow : public RealWindow, public ::testing::WithParamInterface<int> {
 protected:
@@ -45,20 +43,11 @@ TEST_P(ScaledWindow, PlayerStartsALevelMovesALineAndOpensTheLink)
                     << "turquoise pyramid at " << column << "," << row << ": " << piece.name().toStdString();
             }
 
-    // An arrow whose line is neither full nor empty shows its rotation.
-    const ArrowCase* arrow = nullptr;
-    for (const ArrowCase& candidate : arrows) {
-        int inLine = 0;
-        for (Cell cell : candidate.move.Cells()) inLine += dealt[cell.column][cell.row];
-        if (inLine > 0 && inLine < 5) {
-            arrow = &candidate;
-            break;
-        }
-    }
+    const ArrowCase* arrow = ArrowWhoseRotationShows(dealt);
     ASSERT_NE(arrow, nullptr);
     ClickAt(arrow->geometry.center());
     const Occupancy rotated = Rotated(dealt, arrow->move);
-    EXPECT_EQ(Occupied(ScreenOnce([&](const QImage& screen) { return Occupied(screen) == rotated; })), rotated)
+    EXPECT_EQ(BoardOnce([&](const Occupancy& shown) { return shown == rotated; }), rotated)
         << "after a click on " << arrow->name;
 
     const QRect timeLabel(QPoint(464, 160) * scale, QSize(240, 44) * scale);
@@ -117,8 +106,7 @@ TEST_F(RealWindow, LauncherThatFailsGivesAnErrorBoxAndOneThatSucceedsNone)
                 << "F1 reached the window after the link's launcher: no box came";
             ASSERT_TRUE(LauncherEnded(2));
             ClickAt({560, 120});  // Start
-            EXPECT_EQ(Count(Occupied(ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 4; }))),
-                      4)
+            EXPECT_EQ(Count(BoardOnce([](const Occupancy& shown) { return Count(shown) == 4; })), 4)
                 << "Start Level reached the window after F1's launcher: no box came";
             EXPECT_FALSE(ErrorBoxShows());
         } else {
@@ -150,8 +138,8 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
     X({"xdotool", "windowfocus", "--sync", window});
     // From Start into the level box for level 12, its first hint the dearest, and back to start it.
     X({"xdotool", "key", "--delay", "60", "shift+Tab", "ctrl+a", "1", "2", "Tab", "space"});
-    const QImage started = ScreenOnce([&](const QImage& screen) { return Count(Occupied(screen)) == 13; });
-    ASSERT_EQ(Count(Occupied(started)), 13) << "level 12 deals thirteen pieces";
+    ASSERT_EQ(Count(BoardOnce([](const Occupancy& shown) { return Count(shown) == 13; })), 13)
+        << "level 12 deals thirteen pieces";
 
     const QRect timeLabel(QPoint(464, 160), QSize(240, 44));
     // The pieces' pictures, not only which cells hold one: the hint may turn a full line.

@@ -1,6 +1,7 @@
 #pragma once
 // The real program on a real X display (Xvfb), driven with xdotool at the
 // window's designed coordinates and read back from screenshots.
+#include "arrow_cases.h"
 #include "e2e_support.h"
 #include "file_bytes.h"
 #include "x_session.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(position) << "where the window is";
         origin = *position;
         // Painted: the middle cell, empty before any start, shows its tile.
-        ASSERT_FALSE(Occupied(ScreenOnce([&](const QImage& screen) { return !Occupied(screen)[2][2]; }))[2][2])
+        ASSERT_FALSE(BoardOnce([](const Occupancy& shown) { return !shown[2][2]; })[2][2])
             << "the window painted" << GameSays();
     }
 
@@ -153,6 +154,28 @@ protected:
                 occupied[column][row] = !IsTile(At(screen, {CellX[column] + 30, CellY[row] + 30}));
         return occupied;
     }
+
+    // The board on screen once it is the one awaited, or as it is after a
+    // bounded wait.
+    template <typename Awaited>
+    Occupancy BoardOnce(Awaited awaited)
+    {
+        Occupancy shown{};
+        WaitFor([&] { return awaited(shown = Occupied(Screen())); }, 10s);
+        return shown;
+    }
 };
+
+// The first arrow whose line is neither full nor empty, so that its
+// rotation shows on the board; none where every line is one or the other.
+inline const ArrowCase* ArrowWhoseRotationShows(const Occupancy& occupied)
+{
+    for (const ArrowCase& arrow : arrowCases) {
+        int inLine = 0;
+        for (Cell cell : arrow.move.Cells()) inLine += occupied[cell.column][cell.row];
+        if (inLine > 0 && inLine < 5) return &arrow;
+    }
+    return nullptr;
+}
 
 } // namespace e2e

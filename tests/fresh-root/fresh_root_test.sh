@@ -18,6 +18,7 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "fresh-root test: needs root to make a root" >&2
   exit 1
 fi
+source tests/lib.sh
 source tests/fresh-root/roots.sh
 scratch=$(mktemp -d)
 trap 'rm -rf --one-file-system "$scratch"' EXIT
@@ -26,11 +27,6 @@ unpack_root "$release" "$root"
 git clone --quiet --no-hardlinks . "$root/src/kubrin"
 chown -R 65534:65534 "$root/src/kubrin"
 
-failures=0
-check() {  # check <what> <command...>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
-}
 as_nobody() { in_root "$root" setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$@"; }
 # No sudo in a fresh root: a user is told what to install, and to come back.
 said=$(as_nobody bash /src/kubrin/scripts/install-deps.sh test 2>&1 || true)

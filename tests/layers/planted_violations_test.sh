@@ -3,9 +3,11 @@
 # planted alone fails where it should (configuring, or compiling the one
 # source it reaches) and says what it is, and the tree as it stands
 # configures and compiles that source.
-# Usage: planted_violations_test.sh <source folder>
+# Usage: planted_violations_test.sh <source folder> [<compiler launcher>]
 set -euo pipefail
 source=$1
+launcher=()
+[[ -n ${2:-} ]] && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$2")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Every file git would keep, as it stands in the working tree.
@@ -14,8 +16,6 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do [[ -e $source/$file ]] && printf '%s\0' "$file"; done |
   tar -C "$source" --null -T - -cf - | tar -C "$scratch/pristine" -xf -
 tree=$scratch/tree build=$scratch/build
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # The scratch folder's name changes at each run; the compiler cache need not see it.
 export CCACHE_BASEDIR=$scratch CCACHE_NOHASHDIR=1 LC_ALL=C
 

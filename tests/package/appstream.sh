@@ -4,15 +4,11 @@
 # its languages, and reports no error and no warning.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/lib.sh
 source tests/package/built.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch/tree"
-failures=0
-check() {  # check <what> <command...>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
-}
 report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=kubrin \
            --result-root="$scratch/out" "$scratch/tree" 2>&1) || true
 check "compose succeeds" grep -q '^Success!' <<<"$report"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution takes it: built once, binary and
 # source (when dist/ lacks the committed tree's), then checked in turn, each
-# check printing its verdict and time. --without-reprotest leaves out the
+# check a part with its verdict and time. --without-reprotest leaves out the
 # two builds in varied surroundings.
 # Needs root (autopkgtest installs here, piuparts makes a chroot).
 set -euo pipefail
@@ -12,13 +12,7 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "package tests: need root to install the package and make chroots" >&2
   exit 1
 fi
-failures=0
-timed() {  # timed <what> <command...>: runs it, then prints its verdict and time
-  local what=$1 start=$SECONDS status=0; shift
-  "$@" || status=$?
-  if ((status == 0)); then echo "== $what: passed in $((SECONDS - start)) s"
-  else echo "== $what: FAILED in $((SECONDS - start)) s" >&2; failures=$((failures + 1)); fi
-}
+source tests/lib.sh
 symbols_split() {
   local program listing sections
   program=$(mktemp)
@@ -30,12 +24,12 @@ symbols_split() {
 }
 
 source tests/package/built.sh
-timed "the program is stripped, its symbols in the dbgsym package" symbols_split
-timed "installed-package tests (autopkgtest)" bash tests/package/autopkgtest.sh
-timed "software centre entry (appstreamcli compose)" bash tests/package/appstream.sh
-timed "install, remove, purge in a fresh chroot (piuparts)" bash tests/package/piuparts.sh
+part "the program is stripped, its symbols in the dbgsym package" symbols_split
+part "installed-package tests (autopkgtest)" bash tests/package/autopkgtest.sh
+part "software centre entry (appstreamcli compose)" bash tests/package/appstream.sh
+part "install, remove, purge in a fresh chroot (piuparts)" bash tests/package/piuparts.sh
 if [[ $reprotest == true ]]; then
-  timed "reproducible, and the source package builds the same (reprotest)" bash tests/package/reproducible.sh
+  part "reproducible, and the source package builds the same (reprotest)" bash tests/package/reproducible.sh
 fi
 echo "package tests: $failures failed"
 [[ $failures -eq 0 ]]

@@ -7,29 +7,28 @@
 # the same build number in its caption, as the package built from git.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/lib.sh
 source tests/package/built.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-source -x "$dsc" "$scratch/source" >/dev/null 2>&1
 
-failures=0
-check() {  # check <what> <command...>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
-}
 # ccache would hand both builds the same objects; each compiles for itself.
-if reprotest --vary=-user_group --store-dir="$scratch/artifacts" --source-root="$scratch/source" \
-     "CCACHE_DISABLE=1 dpkg-buildpackage --no-sign -b" '../*.deb' -- null >"$scratch/reprotest.log" 2>&1; then
-  echo "ok: reprotest: two builds with varied surroundings give byte-identical packages"
-  grep -E '^[0-9a-f]{64} ' "$scratch/reprotest.log" || true
-else
-  tail -n 80 "$scratch/reprotest.log"
-  echo "FAILED: reprotest (its diffoscope report above)" >&2
-  failures=$((failures + 1))
-fi
+# The packages' checksums are shown; on a difference, diffoscope's report.
+varied_builds_agree() {
+  if reprotest --vary=-user_group --store-dir="$scratch/artifacts" --source-root="$scratch/source" \
+       "CCACHE_DISABLE=1 dpkg-buildpackage --no-sign -b" '../*.deb' -- null >"$scratch/reprotest.log" 2>&1; then
+    grep -E '^[0-9a-f]{64} ' "$scratch/reprotest.log" || true
+  else
+    tail -n 80 "$scratch/reprotest.log"
+    false
+  fi
+}
+check "reprotest: two builds with varied surroundings give byte-identical packages" varied_builds_agree
 
 # The source package's build against the git build.
 source_deb=$(ls "$scratch"/artifacts/control/kubrin_*.deb 2>/dev/null || true)
+check "reprotest kept the package built from the source package" test -n "$source_deb"
 if [[ -n $source_deb ]]; then
   check "the source package builds version $version" test "$(dpkg-deb -f "$source_deb" Version)" == "$version"
   dpkg-deb -x "$source_deb" "$scratch/from-source"
@@ -37,9 +36,6 @@ if [[ -n $source_deb ]]; then
   program=usr/lib/games/kubrin/kubrin
   check "its program carries build number $version for the caption" grep -qaF "$version" "$scratch/from-source/$program"
   check "its program is the git build's, byte for byte" cmp -s "$scratch/from-source/$program" "$scratch/from-git/$program"
-else
-  echo "FAILED: reprotest left no package built from the source package" >&2
-  failures=$((failures + 1))
 fi
 echo "reproducibility test: $failures failed"
 [[ $failures -eq 0 ]]

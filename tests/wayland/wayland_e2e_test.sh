@@ -4,6 +4,8 @@
 # its pictures, prints nothing, and ends when the compositor does.
 # Usage: wayland_e2e_test.sh <program>
 set -euo pipefail
+# shellcheck source=tests/lib.sh
+source "$(dirname "$0")/../lib.sh"
 scratch=$(mktemp -d)
 # A copy of the game's folder, so its pictures are its own to write.
 cp -r "$(dirname "$1")" "$scratch/game"
@@ -42,18 +44,6 @@ finish() {
   rm -rf "$scratch"
 }
 trap finish EXIT
-failures=0
-check() {  # check <what> <command...>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
-}
-within() {  # within <seconds> <command...>: true once the command is, false when time runs out
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
-  done
-}
 pictures_written() { local p; for p in Kreis Dreieck Rechteck Leer; do [[ -s $scratch/game/bmp/$p.bmp ]] || return 1; done; }
 
 export XDG_RUNTIME_DIR=$scratch/run
@@ -82,9 +72,8 @@ check "the pictures are written" within 30 pictures_written
 screenshot_holds_window() {  # a screenshot that holds the window
   rm -f "$scratch"/wayland-screenshot*.png
   (cd "$scratch" && WAYLAND_DISPLAY=$socket weston-screenshooter >/dev/null 2>&1) || return 1
-  local shot
-  shot=$(ls "$scratch"/wayland-screenshot*.png 2>/dev/null | head -1)
-  [[ -n $shot ]] && mv "$shot" "$scratch/wayland.png" &&
+  local shots=("$scratch"/wayland-screenshot*.png)
+  [[ -f ${shots[0]} ]] && mv "${shots[0]}" "$scratch/wayland.png" &&
     [[ $(convert "$scratch/wayland.png" -trim -format '%w' info:) -gt 100 ]]
 }
 check "weston-screenshooter shows a window" within 30 screenshot_holds_window
@@ -100,7 +89,7 @@ x_game=$!
 x_window() { window=$(DISPLAY=:$number xdotool search --onlyvisible --name '^Kubrin - ' 2>/dev/null | head -1) && [[ -n $window ]]; }
 check "the X window shows" within 30 x_window
 check "the X game writes its pictures" within 30 pictures_written
-check "the X window's screenshot" env DISPLAY=:$number import -window "$window" "$scratch/x.png"
+check "the X window's screenshot" env DISPLAY=":$number" import -window "$window" "$scratch/x.png"
 stop "$x_game"
 x_game=''
 
