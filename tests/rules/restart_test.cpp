@@ -26,20 +26,14 @@ struct Restart : ::testing::Test {
         game.levelwahlChange(std::to_string(level));
         game.StartClick();
     }
-
-    void Play(Cell border)
-    {
-        game.feldSelectCell(border);
-        game.feldClick();
-    }
 };
 
 TEST_F(Restart, DuringPlayGivesTheSameDealWithTheClockAsAStartSetsIt)
 {
     Start(9);
     const Board dealt = game.GameBoard();
-    Play({0, 2});
-    Play({2, 0});
+    game.CellClick({0, 2});
+    game.CellClick({2, 0});
     for (int tick = 0; tick < 30; ++tick) game.Timer1Timer();
     ASSERT_NE(game.GameBoard(), dealt);
 
@@ -64,7 +58,7 @@ TEST_F(Restart, AfterTheTimeRanOutPlaysTheLostDealAgain)
 {
     Start(12);
     const Board dealt = game.GameBoard();
-    Play({4, 4});
+    game.CellClick({4, 4});
     while (!game.State().Finished) game.Timer1Timer();
 
     game.RestartClick();
@@ -84,7 +78,7 @@ TEST_F(Restart, AfterAWinChoosesTheWonLevelAgainWithItsDeal)
                                       : BoardFromText({"OD...", "ROD..", ".R.D.", ".OROD", "...RO"});
         game.LayBoard(laid);
         // Column 3 up, or the anti-diagonal toward the top right, lines the last kind up.
-        Play(level == 1 ? Cell{3, 0} : Cell{4, 0});
+        game.CellClick(level == 1 ? Cell{3, 0} : Cell{4, 0});
         ASSERT_TRUE(game.State().Finished);
 
         view.calls.clear();

@@ -29,13 +29,6 @@ struct Undo : ::testing::Test {
         game.levelwahlChange(std::to_string(level));
         game.StartClick();
     }
-
-    // As the window plays a click on an arrow.
-    void Play(Cell border)
-    {
-        game.feldSelectCell(border);
-        game.feldClick();
-    }
 };
 
 TEST_F(Undo, TakesBackEveryMoveInTurnBackToTheDealWhileTheClockRunsOn)
@@ -49,7 +42,7 @@ TEST_F(Undo, TakesBackEveryMoveInTurnBackToTheDealWhileTheClockRunsOn)
         const Cell border = borders[random() % borders.size()];
         before.push_back(game.GameBoard());
         played.push_back(*BorderMove(border));
-        Play(border);
+        game.CellClick(border);
         game.Timer1Timer();
     }
     ASSERT_FALSE(game.State().Finished) << "these moves do not win level 8";
@@ -82,10 +75,10 @@ TEST_F(Undo, AMoveTakenBackAndPlayedAgainIsTakenBackAgain)
 {
     Start(4);
     const Board dealt = game.GameBoard();
-    Play({2, 0});
+    game.CellClick({2, 0});
     const Board after = game.GameBoard();
     ASSERT_TRUE(game.Undo());
-    Play({2, 0});
+    game.CellClick({2, 0});
     EXPECT_EQ(game.GameBoard(), after);
     EXPECT_EQ(game.Undo(), Move::ShiftColumnUp(2));
     EXPECT_EQ(game.GameBoard(), dealt);
@@ -97,14 +90,14 @@ TEST_F(Undo, AMoveTakenBackAndPlayedAgainIsTakenBackAgain)
 TEST_F(Undo, DoesNothingOnceTheLevelHasEndedOrBeforeItStarted)
 {
     EXPECT_FALSE(game.Undo()) << "before the first start";
-    Play({2, 0});
+    game.CellClick({2, 0});
     Start(1);
     EXPECT_FALSE(game.Undo()) << "a move before the start is no move of the level";
 
     game.LayBoard(BoardFromText({".....", ".....", "DDD..", "...D.", "....."}));
-    Play({3, 0});  // column 3 up brings the fourth triangle beside the others
+    game.CellClick({3, 0});  // column 3 up brings the fourth triangle beside the others
     ASSERT_TRUE(game.State().Finished);
-    Play({1, 4});
+    game.CellClick({1, 4});
     const Board won = game.GameBoard();
     view.calls.clear();
     EXPECT_FALSE(game.Undo()) << "after a completion";
@@ -112,10 +105,10 @@ TEST_F(Undo, DoesNothingOnceTheLevelHasEndedOrBeforeItStarted)
     EXPECT_TRUE(view.calls.empty());
 
     Start(1);
-    Play({0, 2});
-    Play({2, 4});
+    game.CellClick({0, 2});
+    game.CellClick({2, 4});
     while (!game.State().Finished) game.Timer1Timer();
-    Play({1, 0});
+    game.CellClick({1, 0});
     const Board lost = game.GameBoard();
     view.calls.clear();
     EXPECT_FALSE(game.Undo()) << "after the time ran out";
@@ -126,8 +119,8 @@ TEST_F(Undo, DoesNothingOnceTheLevelHasEndedOrBeforeItStarted)
 TEST_F(Undo, ANewStartForgetsTheMovesOfTheLevelBefore)
 {
     Start(2);
-    Play({0, 1});
-    Play({4, 3});
+    game.CellClick({0, 1});
+    game.CellClick({4, 3});
     game.StartClick();
     const Board dealt = game.GameBoard();
     EXPECT_FALSE(game.Undo());
