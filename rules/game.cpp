@@ -28,8 +28,15 @@ void Game::LayBoard(const Board& board) { board_ = board; }
 
 std::optional<Move> Game::Hint()
 {
+    const auto goal = HintGoal();
+    if (!goal) return std::nullopt;
+    return hints_.Next(board_, *goal);
+}
+
+std::optional<Goal> Game::HintGoal() const
+{
     if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
-    return hints_.Next(board_, LevelGoal());
+    return LevelGoal();
 }
 
 Goal Game::LevelGoal() const

@@ -36,6 +36,10 @@ public:
     // The next move of a short solution while a level runs; it makes no move
     // and changes nothing the game shows.
     std::optional<Move> Hint();
+    // The goal that hint works toward on the board, while a level runs: for
+    // a front end that asks the hint's search elsewhere, as the web page's
+    // worker.
+    std::optional<Goal> HintGoal() const;
 
     const GameState& State() const { return state_; }
     const Board& GameBoard() const { return board_; }
