@@ -172,23 +172,39 @@ function OpenPage() {
     view.onTick = () => game.Timer1Timer();
     Module.game = game;  // where a test reads the state
 
-    // A hint holds for the position it was given on.
+    // The hint's search runs in a worker of its own, so that the page's
+    // thread only shows and forwards. A hint holds for the position it was
+    // asked on: one asked is shown when it comes, unless a move or a start
+    // came first.
+    const hints = new Worker("kubrin_hints.js");
+    let asked = 0, answering = null;
     const announcement = document.getElementById("announcement");
     const forgetHint = () => {
+        answering = null;
         for (const arrow of controls.arrows) arrow.element.removeAttribute("aria-description");
     };
     const cellClick = control => {
         forgetHint();
         game.CellClick(Number(control.dataset.column), Number(control.dataset.row));
     };
+    // The worker builds the level's tables from its start, as the desktop does.
     const startClick = () => {
         forgetHint();
         game.StartClick();
+        hints.postMessage({ start: game.HintQuestion() });
+    };
+    const askHint = () => {
+        const question = game.HintQuestion();
+        if (!question) return;
+        answering = ++asked;
+        hints.postMessage({ id: answering, ...question });
     };
     // The hint shows as the keyboard focus on the arrow of its move, which
     // Return then plays; a screen reader hears the hint's words.
-    const showHint = () => {
-        const index = game.Hint();
+    const showHint = ({ id, move }) => {
+        if (id !== answering || !move || !game.HintQuestion()) return;
+        answering = null;
+        const index = game.Hint(move.column, move.row);
         if (index < 0) return;
         forgetHint();
         const arrow = controls.arrows.find(shown => shown.index === index);
@@ -196,6 +212,7 @@ function OpenPage() {
         announcement.textContent = arrow.layout.hint;
         arrow.element.focus();
     };
+    hints.onmessage = ({ data }) => showHint(data);
     const helpPage = page.language ? `help/${page.language}/kubrin.html` : "kubrin.html";
     const showHelp = () => window.open(helpPage, "_blank", "noopener");
 
@@ -238,7 +255,7 @@ function OpenPage() {
         if ((plain && key === "F2") || (control && key === "n")) startClick();
         // H is typed into the level box; Ctrl+H works there too.
         else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
-            showHint();
+            askHint();
         else if (plain && key === "F1") showHelp();
         else if (plain && place >= 0 && Directions[key]) {
             const neighbour = NeighbourToward(controls.arrows, place, Directions[key]);

@@ -101,10 +101,31 @@ public:
     }
     // The level chosen, for a test's look at the state.
     int Level() const { return game_.State().Level; }
-    // The arrow of the hint's move, by its place in the layout's list; -1 for none.
-    int Hint()
+    // What the hint's worker is asked while a level runs: the goal and the
+    // cells' kinds, row by row from the top left; null when no hint is given.
+    val HintQuestion() const
     {
-        const auto hint = game_.Hint();
+        const auto goal = game_.HintGoal();
+        if (!goal) return val::null();
+        val asked = val::object();
+        asked.set("triangles", goal->triangles);
+        asked.set("rectangles", goal->rectangles);
+        asked.set("circles", goal->circles);
+        asked.set("restriction", int(goal->restriction));
+        val cells = val::array();
+        for (int row = 0; row < Board::Size; ++row)
+            for (int column = 0; column < Board::Size; ++column)
+                cells.call<void>("push", int(game_.GameBoard().At({column, row})));
+        val question = val::object();
+        question.set("goal", asked);
+        question.set("cells", cells);
+        return question;
+    }
+    // The arrow of the hint's move, which the worker names by the border
+    // cell that makes it, by its place in the layout's list; -1 for none.
+    int Hint(int column, int row) const
+    {
+        const auto& hint = BorderMove({column, row});
         for (std::size_t i = 0; hint && i < Geometry::Arrows.size(); ++i)
             if (BorderMove({Geometry::Arrows[i].column, Geometry::Arrows[i].row}) == *hint) return int(i);
         return -1;
@@ -166,6 +187,7 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("levelwahlChange", &PageGame::levelwahlChange)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("CellClick", &PageGame::CellClick)
+        .function("HintQuestion", &PageGame::HintQuestion)
         .function("Hint", &PageGame::Hint)
         .function("Level", &PageGame::Level);
 }
