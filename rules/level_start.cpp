@@ -24,8 +24,10 @@ void Game::StartClick()
     view_.HideCompletion();
 
     board_.Clear();
-    hints_.Forget();
-    hints_.Prepare(LevelGoal());
+    if (hints_) {
+        hints_->Forget();
+        hints_->Prepare(LevelGoal());
+    }
     random_.seed(seeder_());
     if (state_.NeedTriangles) Deal(PieceKind::Triangle, 4);
     if (state_.NeedRectangles) Deal(PieceKind::Rectangle, 4);

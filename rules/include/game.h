@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -25,6 +26,10 @@ public:
     // Tests hand in a fixed seeder to get a reproducible deal. The hint's
     // tables are read from the image where one is given.
     explicit Game(GameView& view, Seeder seeder = SeedFromClock, std::span<const std::uint8_t> hintTables = {});
+    // For a front end that asks the hint's search elsewhere, by HintGoal:
+    // this game gives no hint itself and carries no search.
+    struct NoHintSearch {};
+    Game(GameView& view, Seeder seeder, NoHintSearch);
 
     void levelwahlChange(std::string_view choiceText);
     void StartClick();
@@ -57,5 +62,5 @@ private:
     std::mt19937 random_;
     GameState state_;
     Board board_;
-    Hints hints_;
+    std::unique_ptr<HintSearch> hints_;  // none for a game made with NoHintSearch
 };

@@ -261,6 +261,20 @@ TEST(Hints, TheFirstHintOfTheseDealsIsTheOneThePageIsCheckedFor)
     }
 }
 
+// The web page asks its worker: its own game carries no search.
+TEST(Hints, AGameWithoutASearchGivesNoneButTellsTheGoal)
+{
+    QuietView view;
+    Game game{view, [] { return 5u; }, Game::NoHintSearch{}};
+    game.levelwahlChange("2");
+    game.StartClick();
+    EXPECT_FALSE(game.Hint());
+    const auto goal = game.HintGoal();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(!goal->triangles && goal->rectangles && !goal->circles);
+    EXPECT_EQ(goal->restriction, Restriction::OnlyHorizontal);
+}
+
 TEST(Hints, OnlyWhileALevelRuns)
 {
     RecordingView view;

@@ -87,7 +87,8 @@ public:
     // seed: 0 for one from the clock at each start, as the desktop does.
     PageGame(val page, unsigned seed)
         : view_(std::move(page)),
-          game_(view_, seed ? Game::Seeder([seed] { return seed; }) : Game::Seeder(Game::SeedFromClock))
+          game_(view_, seed ? Game::Seeder([seed] { return seed; }) : Game::Seeder(Game::SeedFromClock),
+                Game::NoHintSearch{})
     {
     }
 
@@ -101,7 +102,7 @@ public:
     }
     // The level chosen, for a test's look at the state.
     int Level() const { return game_.State().Level; }
-    // What the hint's worker is asked while a level runs: the goal and the
+    // What the hint's worker, which has the search, is asked while a level runs: the goal and the
     // cells' kinds, row by row from the top left; null when no hint is given.
     val HintQuestion() const
     {
