@@ -39,7 +39,10 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language, 
         await session.send("Fetch.enable", { patterns: [{ urlPattern: `*/${hold}` }] });
     }
     const release = async () => {
-        while (!held.length) await new Promise(resolve => setTimeout(resolve, 50));
+        for (let wait = 0; !held.length; wait += 50) {
+            assert.ok(wait < 30000, `${hold} was never asked for`);
+            await new Promise(resolve => setTimeout(resolve, 50));
+        }
         for (const requestId of held.splice(0)) await session.send("Fetch.continueRequest", { requestId });
         await session.send("Fetch.disable");
     };
