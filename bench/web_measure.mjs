@@ -58,10 +58,15 @@ const Drawn = async () => {
     return Math.max(...firstPaints.values());
 };
 
-// Weight: every file the page fetched, as gzip -9 sends it.
+// Weight: every file the page fetched, as gzip -9 sends it, its hint
+// worker's module included, which comes once the page is ready.
 for (const scale of [1, 2]) {
     const { page, context, fetched } = await Open("index.html", scale);
     await page.waitForSelector("body[data-ready]");
+    for (let wait = 0; !fetched.includes("/kubrin_hints.wasm"); wait += 50) {
+        if (wait > 20000) throw new Error("the hint worker's module was never fetched");
+        await new Promise(resolve => setTimeout(resolve, 50));
+    }
     await context.close();
     const files = [...new Set(fetched)];
     const plain = files.reduce((sum, file) => sum + readFileSync(folder + file).length, 0);
