@@ -35,6 +35,16 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language, 
     const held = [];
     const session = hold && await page.createCDPSession();
     if (hold) {
+        // The page's hint worker, where a test listens to its answers too.
+        await page.evaluateOnNewDocument(() => {
+            const PageWorker = Worker;
+            window.Worker = class extends PageWorker {
+                constructor(...from) {
+                    super(...from);
+                    window.hintWorker = this;
+                }
+            };
+        });
         session.on("Fetch.requestPaused", event => held.push(event.requestId));
         await session.send("Fetch.enable", { patterns: [{ urlPattern: `*/${hold}` }] });
     }
@@ -421,8 +431,13 @@ describe("the hint's worker", () => {
             const asked = await Cells(page);
             await act(page);
             assert.notDeepEqual(await Cells(page), asked);
+            // The worker's answer to that hint, as the page receives it.
+            const answered = page.evaluate(() => new Promise(resolve => hintWorker.addEventListener("message",
+                ({ data }) => { if (data.id !== undefined) resolve(); })));
             await release();
-            // The worker answers in the order it was asked: this hint comes after the dropped one.
+            await answered;
+            assert.deepEqual(await page.evaluate(() => announced), [], "the answer is dropped");
+            assert.ok(!(await page.evaluate(() => document.activeElement.hasAttribute("aria-description"))));
             await AskHint(page);
             assert.equal((await page.evaluate(() => announced)).length, 1, "the one hint asked since");
             await close();
