@@ -1,7 +1,8 @@
 // The web page's figures, each measured in one run in Debian's headless
 // Chromium: what the page weighs over the wire, its first draw against a
-// floor page, a move's repaint, and, from the hint benchmark compiled to
-// WebAssembly, the hint against its native time.
+// floor page, a move's repaint, the first hint of a level in the page, and,
+// from the hint benchmark compiled to WebAssembly, the hint against its
+// native time.
 //   node bench/web_measure.mjs <page address> <folder served> <native bench> <wasm bench>
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -57,10 +58,15 @@ const Drawn = async () => {
     return Math.max(...firstPaints.values());
 };
 
-// Weight: every file the page fetched, as gzip -9 sends it.
+// Weight: every file the page fetched, as gzip -9 sends it, its hint
+// worker's module included, which comes once the page is ready.
 for (const scale of [1, 2]) {
     const { page, context, fetched } = await Open("index.html", scale);
     await page.waitForSelector("body[data-ready]");
+    for (let wait = 0; !fetched.includes("/kubrin_hints.wasm"); wait += 50) {
+        if (wait > 20000) throw new Error("the hint worker's module was never fetched");
+        await new Promise(resolve => setTimeout(resolve, 50));
+    }
     await context.close();
     const files = [...new Set(fetched)];
     const plain = files.reduce((sum, file) => sum + readFileSync(folder + file).length, 0);
@@ -120,6 +126,42 @@ console.log(`  the ratio round by round: ${ratios[0].toFixed(2)} to ${ratios[rat
     await context.close();
     console.log(`a move, its handling and the rendering of its frame, over ${times.length} moves: median ` +
                 `${median(times).toFixed(2)} ms, slowest ${Math.max(...times).toFixed(2)} ms (a 60 Hz frame: 16.7 ms)`);
+}
+// The first hint of a level asked at once after its start, in the page:
+// from the key to the hint shown, while the worker builds the level's
+// tables, and the page's longest task meanwhile (the browser reports only
+// those over 50 ms). A fresh page each round, so that each builds them.
+{
+    const hintRounds = 5;
+    console.log(`the first hint of a level pressed at once after Start, in the page, ${hintRounds} rounds:`);
+    for (const level of [8, 9, 10, 11, 12]) {
+        const waits = [], longest = [];
+        for (let round = 1; round <= hintRounds; ++round) {
+            const { page, context } = await Open(`index.html#seed=${round}`);
+            await page.waitForSelector("body[data-ready]");
+            await page.evaluate(() => {
+                window.longTasks = [0];
+                new PerformanceObserver(list => longTasks.push(...list.getEntries().map(task => task.duration)))
+                    .observe({ type: "longtask" });
+                addEventListener("keydown", event => { if (event.key === "h") window.asked = performance.now(); },
+                                 true);
+                new MutationObserver(() => { window.shown = performance.now(); })
+                    .observe(document.getElementById("announcement"), { childList: true });
+            });
+            await page.click("#levelwahl input", { clickCount: 3 });
+            await page.keyboard.type(String(level));
+            await page.click("#Start");
+            await page.keyboard.press("h");
+            await page.waitForFunction(() => window.shown);
+            const { wait, task } = await page.evaluate(() => ({ wait: shown - asked, task: Math.max(...longTasks) }));
+            waits.push(wait);
+            longest.push(task);
+            await context.close();
+        }
+        const round = values => values.map(value => Math.round(value));
+        console.log(`  level ${level}: the hint after ${round(waits).join(", ")} ms (median ` +
+                    `${median(waits).toFixed(0)}); the longest task ${round(longest).join(", ")} ms (0: none over 50)`);
+    }
 }
 await browser.close();
 

@@ -11,9 +11,11 @@ std::uint32_t Game::SeedFromClock()
 }
 
 Game::Game(GameView& view, Seeder seeder, std::span<const std::uint8_t> hintTables)
-    : view_(view), seeder_(std::move(seeder)), hints_(hintTables)
+    : view_(view), seeder_(std::move(seeder)), hints_(std::make_unique<Hints>(hintTables))
 {
 }
+
+Game::Game(GameView& view, Seeder seeder, NoHintSearch) : view_(view), seeder_(std::move(seeder)) {}
 
 // Only a border cell has a move. Its selection makes it even once a level
 // has ended, when the board turns unseen; the click that follows checks the goal.
@@ -41,8 +43,15 @@ void Game::LayBoard(const Board& board)
 
 std::optional<Move> Game::Hint()
 {
+    const auto goal = HintGoal();
+    if (!goal || !hints_) return std::nullopt;
+    return hints_->Next(board_, *goal);
+}
+
+std::optional<Goal> Game::HintGoal() const
+{
     if (!state_.LevelStarted() || state_.Finished) return std::nullopt;
-    return hints_.Next(board_, LevelGoal());
+    return LevelGoal();
 }
 
 Goal Game::LevelGoal() const

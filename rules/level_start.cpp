@@ -53,8 +53,10 @@ void Game::StartLevel(const Board* kept)
     view_.HideCompletion();
 
     board_.Clear();
-    hints_.Forget();
-    hints_.Prepare(LevelGoal());
+    if (hints_) {
+        hints_->Forget();
+        hints_->Prepare(LevelGoal());
+    }
     if (kept) {
         board_ = *kept;
     } else {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -27,6 +28,10 @@ public:
     // Tests hand in a fixed seeder to get a reproducible deal. The hint's
     // tables are read from the image where one is given.
     explicit Game(GameView& view, Seeder seeder = SeedFromClock, std::span<const std::uint8_t> hintTables = {});
+    // For a front end that asks the hint's search elsewhere, by HintGoal:
+    // this game gives no hint itself and carries no search.
+    struct NoHintSearch {};
+    Game(GameView& view, Seeder seeder, NoHintSearch);
 
     void levelwahlChange(std::string_view choiceText);
     void StartClick();
@@ -42,6 +47,10 @@ public:
     // The next move of a short solution while a level runs; it makes no move
     // and changes nothing the game shows.
     std::optional<Move> Hint();
+    // The goal that hint works toward on the board, while a level runs: for
+    // a front end that asks the hint's search elsewhere, as the web page's
+    // worker.
+    std::optional<Goal> HintGoal() const;
 
     // Takes back the last move of the level in play, one at a time back to
     // the deal, as the opposite move followed by the goal check; nothing once
@@ -75,7 +84,7 @@ private:
     std::mt19937 random_;
     GameState state_;
     Board board_;
-    Hints hints_;
+    std::unique_ptr<HintSearch> hints_;  // none for a game made with NoHintSearch
     Deal dealt_;                 // of the level last started
     std::vector<Move> played_;   // since then, while it ran
     std::optional<Deal> offered_;

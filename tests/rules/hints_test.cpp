@@ -1,6 +1,7 @@
 #include "board_text.h"
 #include "fewest_moves.h"
 #include "game.h"
+#include "hint_moves.h"
 #include "hints.h"
 #include "lined_up.h"
 #include "move.h"
@@ -281,27 +282,69 @@ TEST(Hints, ADealLinedUpAlreadyGetsAMoveThatKeepsItSo)
     EXPECT_EQ(followed.hints, 1);
 }
 
+// The page asks its worker, a search of its own; both must give the
+// player the same hint on the same board.
+TEST(Hints, TheFirstHintOfTheseDealsIsTheOneThePageIsCheckedFor)
+{
+    const std::vector<HintMove> moves = HintMoves();
+    ASSERT_EQ(moves.size(), std::size_t(LastLevel));
+    for (const HintMove& expected : moves) {
+        QuietView view;
+        Game game{view};
+        game.levelwahlChange(std::to_string(expected.level));
+        game.StartClick();
+        game.LayBoard(expected.board);
+        const auto hint = game.Hint();
+        ASSERT_TRUE(hint) << "level " << expected.level;
+        EXPECT_EQ(*hint, *BorderMove(expected.border))
+            << "level " << expected.level << ": the search gives the move of (" << hint->Cells().front().column
+            << ", " << hint->Cells().front().row << ")\n" << BoardToText(expected.board);
+    }
+}
+
+// The web page asks its worker: its own game carries no search.
+TEST(Hints, AGameWithoutASearchGivesNoneButTellsTheGoal)
+{
+    QuietView view;
+    Game game{view, [] { return 5u; }, Game::NoHintSearch{}};
+    game.levelwahlChange("2");
+    game.StartClick();
+    EXPECT_FALSE(game.Hint());
+    const auto goal = game.HintGoal();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(!goal->triangles && goal->rectangles && !goal->circles);
+    EXPECT_EQ(goal->restriction, Restriction::OnlyHorizontal);
+}
+
 TEST(Hints, OnlyWhileALevelRuns)
 {
     RecordingView view;
     Game game{view, [] { return 5u; }};
     EXPECT_FALSE(game.Hint()) << "before the first start";
+    EXPECT_FALSE(game.HintGoal()) << "before the first start";
 
     game.StartClick();
     const Board dealt = game.GameBoard();
     ASSERT_TRUE(game.Hint());
     EXPECT_EQ(game.GameBoard(), dealt) << "a hint makes no move";
+    // Level 1's goal, for a search asked elsewhere.
+    const auto goal = game.HintGoal();
+    ASSERT_TRUE(goal);
+    EXPECT_TRUE(goal->triangles && !goal->rectangles && !goal->circles);
+    EXPECT_EQ(goal->restriction, Restriction::None);
     EXPECT_EQ(game.State().Ticks, 0);
 
     game.LayBoard(BoardFromText({".....", ".....", "DDDD.", ".....", "....."}));
     game.feldClick();
     ASSERT_TRUE(game.State().Finished);
     EXPECT_FALSE(game.Hint()) << "after a completion";
+    EXPECT_FALSE(game.HintGoal()) << "after a completion";
 
     game.StartClick();
     for (int tick = 0; tick < game.State().TimeLimit; ++tick) game.Timer1Timer();
     ASSERT_TRUE(game.State().Finished);
     EXPECT_FALSE(game.Hint()) << "after the time ran out";
+    EXPECT_FALSE(game.HintGoal()) << "after the time ran out";
 }
 
 } // namespace

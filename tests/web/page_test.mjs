@@ -12,6 +12,11 @@ import { Launch, PieceCounts } from "./browser.mjs";
 const address = process.env.KUBRIN_PAGE;
 const source = new URL("../..", import.meta.url).pathname;
 const levelBoxCases = JSON.parse(readFileSync(`${source}/tests/support/level_box_cases.json`)).cases;
+// The first hints of fixed deals, as the rules' suite finds them natively.
+const hintMoves = readFileSync(`${source}/tests/support/hint-moves.tsv`, "utf8").split("\n")
+    .filter(line => line && !line.startsWith("#") && !line.startsWith("level"))
+    .map(line => line.split("\t"))
+    .map(([level, seed, board, column, row]) => ({ level: Number(level), seed: Number(seed), board, column, row }));
 
 let browser;
 before(async () => { browser = await Launch(); });
@@ -21,12 +26,40 @@ after(async () => { await browser.close(); });
 // and uncaught error fails the test that opened it. A phone's browser
 // (mobile) lays the page out as a phone does and is played by touch;
 // beforeLoad(page) prepares the page before it loads; hash: the address's
-// fragment in place of the seed's.
-async function Open({ seed = 0, hash, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad } = {}) {
+// fragment in place of the seed's. The file named hold is held back until
+// release().
+async function Open({ seed = 0, hash, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad,
+                      hold } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const problems = [];
     const requests = [];
+    // Paused by the DevTools protocol itself: puppeteer's own request
+    // interception loses a worker's requests now and then.
+    const held = [];
+    const session = hold && await page.createCDPSession();
+    if (hold) {
+        // The page's hint worker, where a test listens to its answers too.
+        await page.evaluateOnNewDocument(() => {
+            const PageWorker = Worker;
+            window.Worker = class extends PageWorker {
+                constructor(...from) {
+                    super(...from);
+                    window.hintWorker = this;
+                }
+            };
+        });
+        session.on("Fetch.requestPaused", event => held.push(event.requestId));
+        await session.send("Fetch.enable", { patterns: [{ urlPattern: `*/${hold}` }] });
+    }
+    const release = async () => {
+        for (let wait = 0; !held.length; wait += 50) {
+            assert.ok(wait < 30000, `${hold} was never asked for`);
+            await new Promise(resolve => setTimeout(resolve, 50));
+        }
+        for (const requestId of held.splice(0)) await session.send("Fetch.continueRequest", { requestId });
+        await session.send("Fetch.disable");
+    };
     const warnings = [];
     page.on("console", message => {
         if (message.type() === "error") problems.push(`console: ${message.text()}`);
@@ -60,7 +93,7 @@ async function Open({ seed = 0, hash, width = 772, height = 462, scale = 1, mobi
         await context.close();
         assert.deepEqual(problems, []);
     };
-    return { page, problems, requests, warnings, close };
+    return { page, problems, requests, warnings, release, close };
 }
 
 const Text = (page, selector) => page.$eval(selector, element => element.textContent);
@@ -84,11 +117,19 @@ async function StartLevel(page, level) {
     await page.click("#Start");
 }
 
+// H, or the keys given, and the hint once the worker has answered it: the
+// arrow it put the focus on.
+async function AskHint(page, ask = () => page.keyboard.press("h")) {
+    await ask();
+    await page.waitForFunction(() => document.activeElement.hasAttribute("aria-description"));
+    return page.evaluate(() => document.activeElement.id);
+}
+
 // H, then Return on the arrow the hint put the focus on, until the level is
 // complete; the number of moves it took.
 async function PlayHints(page) {
     for (let moves = 1; moves <= 60; ++moves) {
-        await page.keyboard.press("h");
+        await AskHint(page);
         await page.keyboard.press("Enter");
         if (await Shown(page, "#LabelGewonnen")) return moves;
     }
@@ -174,8 +215,7 @@ describe("the page", () => {
         // The hint names the arrow; the mouse clicks it.
         for (let moves = 0; !(await Shown(page, "#LabelGewonnen")); ++moves) {
             assert.ok(moves < 30, "the level ends");
-            await page.keyboard.press("h");
-            const arrow = await page.evaluate(() => document.activeElement.id);
+            const arrow = await AskHint(page);
             assert.match(arrow, /^Image[LROU]/);
             await page.click(`#${arrow}`);
         }
@@ -319,7 +359,7 @@ describe("the page", () => {
         for (const cell of cells)
             assert.equal(cell.name, `Row ${cell.row + 1}, column ${cell.column + 1}: ${cell.picture}`);
         assert.equal(cells.filter(cell => cell.picture === "triangle").length, 4);
-        await WithControl(page, "h");
+        await AskHint(page, () => WithControl(page, "h"));
         const announced = await Text(page, "#announcement");
         assert.match(announced, /^Hint: rotate /);
         const focus = await page.evaluate(() => document.activeElement.getAttribute("aria-description"));
@@ -452,7 +492,7 @@ describe("the page", () => {
     test("nothing is written and nothing is remembered", async () => {
         const { page, close } = await Open({ seed: 9 });
         await StartLevel(page, 3);
-        await page.keyboard.press("h");
+        await AskHint(page);
         await page.keyboard.press("Enter");
         const kept = await page.evaluate(async () => ({
             cookies: document.cookie,
@@ -607,4 +647,93 @@ describe("the page on every screen", () => {
             await close();
         });
     }
+});
+
+// The hint's search runs in a Web Worker: the page's own thread only asks
+// and shows, whatever the search costs.
+describe("the hint's worker", () => {
+    const Time = (page, text) => page.waitForFunction(shown => LabelTime.textContent === shown, {}, text);
+    // Every announcement the page makes, as it makes it.
+    const Announcements = page => page.evaluate(() => {
+        window.announced = [];
+        new MutationObserver(() => announced.push(announcement.textContent))
+            .observe(announcement, { childList: true, characterData: true, subtree: true });
+    });
+
+    test("no task holds the page's thread up at a start, a hint, a move or a tick, on every level", async () => {
+        const { page, close } = await Open({ seed: 30 });
+        await page.evaluate(() => {
+            window.longTasks = [];
+            new PerformanceObserver(list => longTasks.push(...list.getEntries().map(task => task.duration)))
+                .observe({ type: "longtask" });
+        });
+        const tasks = [];
+        // From the last level down, so that three of the five levels of all
+        // three kinds build their tables while the first hint waits.
+        for (let level = 12; level >= 1; --level) {
+            await ChooseLevel(page, level);
+            await page.click("#Start");
+            await AskHint(page);
+            const shown = await Text(page, "#LabelTime");
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(text => LabelTime.textContent !== text, {}, shown);
+            tasks.push(...(await page.evaluate(() => longTasks.splice(0))).map(ms => `level ${level}: ${ms} ms`));
+        }
+        assert.deepEqual(tasks, [], "tasks over 50 ms");
+        await close();
+    });
+
+    test("a hint asked before the worker is ready shows once it answers, the clock ticking meanwhile", async () => {
+        const { page, release, close } = await Open({ seed: 12, hold: "kubrin_hints.wasm" });
+        await StartLevel(page, 1);
+        await page.keyboard.press("h");
+        await Time(page, "Rest: 04:59 ");
+        await Time(page, "Rest: 04:58 ");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "Start", "no hint yet");
+        assert.equal(await Text(page, "#announcement"), "");
+        await release();
+        await page.waitForFunction(() => document.activeElement.hasAttribute("aria-description"));
+        const announced = await Text(page, "#announcement");
+        assert.match(announced, /^Hint: rotate /);
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-description")), announced);
+        await close();
+    });
+
+    // The deal is the seed's: a start deals another board on another level.
+    for (const [between, act] of [["a move", page => page.click("#ImageO2")],
+                                  ["a start", page => StartLevel(page, 2)]]) {
+        test(`a hint not yet answered when ${between} comes is dropped`, async () => {
+            const { page, release, close } = await Open({ seed: 13, hold: "kubrin_hints.wasm" });
+            await StartLevel(page, 1);
+            await Announcements(page);
+            await page.keyboard.press("h");
+            const asked = await Cells(page);
+            await act(page);
+            assert.notDeepEqual(await Cells(page), asked);
+            // The worker's answer to that hint, as the page receives it.
+            const answered = page.evaluate(() => new Promise(resolve => hintWorker.addEventListener("message",
+                ({ data }) => { if (data.id !== undefined) resolve(); })));
+            await release();
+            await answered;
+            assert.deepEqual(await page.evaluate(() => announced), [], "the answer is dropped");
+            assert.ok(!(await page.evaluate(() => document.activeElement.hasAttribute("aria-description"))));
+            await AskHint(page);
+            assert.equal((await page.evaluate(() => announced)).length, 1, "the one hint asked since");
+            await close();
+        });
+    }
+
+    test("the worker's first hints of fixed deals are the rules' own, found natively", async () => {
+        const letters = { empty: ".", triangle: "D", rectangle: "R", circle: "O" };
+        for (const expected of hintMoves) {
+            const { page, close } = await Open({ seed: expected.seed });
+            await StartLevel(page, expected.level);
+            const board = (await Cells(page)).map(picture => letters[picture]).join("");
+            assert.equal(board, expected.board, `level ${expected.level}: the deal of seed ${expected.seed}`);
+            await AskHint(page);
+            const border = await page.evaluate(() => [document.activeElement.dataset.column, document.activeElement.dataset.row]);
+            assert.deepEqual(border, [expected.column, expected.row], `level ${expected.level}'s first hint`);
+            await close();
+        }
+    });
 });

@@ -152,47 +152,61 @@ function OpenPage() {
     view.onTick = () => game.Timer1Timer();
     Module.game = game;  // where a test reads the state
 
-    // A hint holds for the position it was given on.
+    // The hint's search runs in a worker of its own, so that the page's
+    // thread only shows and forwards. A hint holds for the position it was
+    // asked on: one asked is shown when it comes, unless a move or a start
+    // came first.
+    const hints = new Worker("kubrin_hints.js");
+    let asked = 0, answering = null;
     const announcement = document.getElementById("announcement");
     const forgetHint = () => {
+        answering = null;
         for (const arrow of controls.arrows) arrow.element.removeAttribute("aria-description");
     };
     const cellClick = control => {
         forgetHint();
         game.CellClick(Number(control.dataset.column), Number(control.dataset.row));
     };
+    // A level started, or started again: its deal goes into the address, and
+    // the worker builds the level's tables from its start, as the desktop does.
+    const started = () => {
+        ShowDealInAddress(game);
+        hints.postMessage({ start: game.HintQuestion() });
+    };
     const startClick = () => {
         forgetHint();
         game.StartClick();
-        ShowDealInAddress(game);
+        started();
     };
     const restartClick = () => {
         forgetHint();
         game.RestartClick();
-        ShowDealInAddress(game);
+        started();
     };
-    // A move taken back is said as the hint is, on the arrow that made it,
-    // which Return then plays again.
-    const undo = () => {
-        const index = game.Undo();
+    const askHint = () => {
+        const question = game.HintQuestion();
+        if (!question) return;
+        answering = ++asked;
+        hints.postMessage({ id: answering, ...question });
+    };
+    // A hint and a move taken back are said alike: the keyboard focus on the
+    // arrow of the move, which Return then plays, and the words (the arrow's
+    // hint or takenBack) for a screen reader.
+    const focusSaying = (index, words) => {
         if (index < 0) return;
         forgetHint();
         const arrow = controls.arrows.find(shown => shown.index === index);
-        arrow.element.setAttribute("aria-description", arrow.layout.takenBack);
-        announcement.textContent = arrow.layout.takenBack;
+        arrow.element.setAttribute("aria-description", arrow.layout[words]);
+        announcement.textContent = arrow.layout[words];
         arrow.element.focus();
     };
-    // The hint shows as the keyboard focus on the arrow of its move, which
-    // Return then plays; a screen reader hears the hint's words.
-    const showHint = () => {
-        const index = game.Hint();
-        if (index < 0) return;
-        forgetHint();
-        const arrow = controls.arrows.find(shown => shown.index === index);
-        arrow.element.setAttribute("aria-description", arrow.layout.hint);
-        announcement.textContent = arrow.layout.hint;
-        arrow.element.focus();
+    const undo = () => focusSaying(game.Undo(), "takenBack");
+    const showHint = ({ id, move }) => {
+        if (id !== answering || !move || !game.HintQuestion()) return;
+        answering = null;
+        focusSaying(game.Hint(move.column, move.row), "hint");
     };
+    hints.onmessage = ({ data }) => showHint(data);
     const helpPage = page.language ? `help/${page.language}/kubrin.html` : "kubrin.html";
     const showHelp = () => window.open(helpPage, "_blank", "noopener");
 
@@ -236,7 +250,7 @@ function OpenPage() {
         if ((plain && key === "F2") || (control && key === "n")) startClick();
         // H is typed into the level box; Ctrl+H works there too.
         else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
-            showHint();
+            askHint();
         else if (plain && key === "F1") showHelp();
         // The level box keeps Ctrl+Z for its typing, as any text box does.
         else if (control && key === "z" && event.target !== controls.levelBox.input) undo();

@@ -79,7 +79,8 @@ public:
     // seed: 0 for one from the clock at each start, as the desktop does.
     PageGame(val page, unsigned seed)
         : view_(std::move(page)),
-          game_(view_, seed ? Game::Seeder([seed] { return seed; }) : Game::Seeder(Game::SeedFromClock))
+          game_(view_, seed ? Game::Seeder([seed] { return seed; }) : Game::Seeder(Game::SeedFromClock),
+                Game::NoHintSearch{})
     {
     }
 
@@ -107,8 +108,29 @@ public:
     // The level chosen and the seconds counted, for a test's look at the state.
     int Level() const { return game_.State().Level; }
     int Ticks() const { return game_.State().Ticks; }
-    // The arrow of the hint's move, by its place in the layout's list; -1 for none.
-    int Hint() { return ArrowOf(game_.Hint()); }
+    // What the hint's worker, which has the search, is asked while a level runs: the goal and the
+    // cells' kinds, row by row from the top left; null when no hint is given.
+    val HintQuestion() const
+    {
+        const auto goal = game_.HintGoal();
+        if (!goal) return val::null();
+        val asked = val::object();
+        asked.set("triangles", goal->triangles);
+        asked.set("rectangles", goal->rectangles);
+        asked.set("circles", goal->circles);
+        asked.set("restriction", int(goal->restriction));
+        val cells = val::array();
+        for (int row = 0; row < Board::Size; ++row)
+            for (int column = 0; column < Board::Size; ++column)
+                cells.call<void>("push", int(game_.GameBoard().At({column, row})));
+        val question = val::object();
+        question.set("goal", asked);
+        question.set("cells", cells);
+        return question;
+    }
+    // The arrow of the hint's move, which the worker names by the border
+    // cell that makes it, by its place in the layout's list; -1 for none.
+    int Hint(int column, int row) const { return Geometry::ArrowAt(column, row).value_or(-1); }
 
 private:
     static int ArrowOf(const std::optional<Move>& move)
@@ -168,6 +190,7 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("levelwahlChange", &PageGame::levelwahlChange)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("CellClick", &PageGame::CellClick)
+        .function("HintQuestion", &PageGame::HintQuestion)
         .function("Hint", &PageGame::Hint)
         .function("RestartClick", &PageGame::RestartClick)
         .function("Undo", &PageGame::Undo)
