@@ -8,8 +8,10 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 
 import { Launch, PieceCounts } from "./browser.mjs";
+import { PublishedFiles } from "./served.mjs";
 
 const address = process.env.KUBRIN_PAGE;
+const folder = process.env.KUBRIN_FOLDER;
 const source = new URL("../..", import.meta.url).pathname;
 const levelBoxCases = JSON.parse(readFileSync(`${source}/tests/support/level_box_cases.json`)).cases;
 
@@ -295,9 +297,10 @@ describe("the page", () => {
             getComputedStyle(picture).backgroundImage));
         assert.equal(pictures.length, 42);
         for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
-        await page.waitForFunction(() => ["background@2x.jpg", "sheet@2x.png"].every(name =>
-            performance.getEntriesByType("resource").some(entry => entry.name.endsWith(name))));
-        assert.ok(!requests.some(url => /pictures\/[a-z-]+\.(png|jpg)$/.test(url)), "no 1x picture fetched");
+        // Each named after its content: pictures/sheet@2x.1a2b3c4d.png.
+        await page.waitForFunction(() => [/background@2x\.\w+\.jpg$/, /sheet@2x\.\w+\.png$/].every(name =>
+            performance.getEntriesByType("resource").some(entry => name.test(entry.name))));
+        assert.ok(!requests.some(url => /pictures\/[a-z-]+\.[0-9a-f]{8}\.(png|jpg)$/.test(url)), "no 1x picture fetched");
         await close();
     });
 
@@ -314,8 +317,17 @@ describe("the page", () => {
         await close();
     });
 
-    test("nothing is written and nothing is remembered", async () => {
+    test("nothing is written and nothing is remembered but the page's own files", async () => {
         const { page, close } = await Open({ seed: 9 });
+        // What the service worker keeps, once it has kept it: each cache's files.
+        const cached = () => page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            const kept = {};
+            for (const name of await caches.keys())
+                kept[name] = (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname);
+            return kept;
+        });
+        const before = await cached();
         await StartLevel(page, 3);
         await page.keyboard.press("h");
         await page.keyboard.press("Enter");
@@ -324,9 +336,13 @@ describe("the page", () => {
             local: localStorage.length,
             session: sessionStorage.length,
             databases: (await indexedDB.databases()).length,
-            caches: (await caches.keys()).length,
         }));
-        assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0, caches: 0 });
+        assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0 });
+        assert.deepEqual(await cached(), before, "play adds nothing to the cache");
+        const [name, ...others] = Object.keys(before);
+        assert.deepEqual(others, [], "one cache");
+        const files = PublishedFiles(folder).filter(file => file !== "kubrin_service_worker.js");
+        assert.deepEqual(before[name].map(path => path.slice(1)).sort(), files, "the folder's files, no more");
         await close();
     });
 });

@@ -11,6 +11,11 @@ var Module = { onRuntimeInitialized: () => OpenPage() };
 if (!/^en\b/i.test((navigator.languages && navigator.languages[0]) || "en"))
     document.documentElement.classList.add("translating");
 
+// The service worker keeps the page's own files for playing offline; it is
+// asked for once the page has loaded, so its fetches never delay the first draw.
+if ("serviceWorker" in navigator)
+    addEventListener("load", () => navigator.serviceWorker.register("kubrin_service_worker.js"));
+
 // The rules' view: each call shows what the rules decided, nothing more.
 class PageView {
     constructor(controls) {
