@@ -15,3 +15,5 @@ trap 'kill $serve_pid; rm -rf "$folder" "$serve_log"' EXIT
 echo "== Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 node bench/web_measure.mjs "http://127.0.0.1:$port/" "$folder" build/bench/kubrin_hint_benchmark \
   build-wasm/bench/kubrin_hint_benchmark.js
+echo "== Lighthouse, load $(cut -d' ' -f1-3 /proc/loadavg)"
+node bench/web_lighthouse.mjs "http://127.0.0.1:$port/"

@@ -21,4 +21,4 @@ source tests/web/serve.sh build-web
 # One file at a time: Lighthouse's timings want the machine to themselves.
 KUBRIN_PAGE="http://127.0.0.1:$port/" KUBRIN_FOLDER="$PWD/build-web" KUBRIN_PAGE_FILES="$PWD/build-wasm/page/files" \
   KUBRIN_LOCALE="$PWD/build-wasm/page/locale" \
-  node --test --test-concurrency=1 tests/web/page_test.mjs tests/web/offline_test.mjs
+  node --test --test-concurrency=1 tests/web/page_test.mjs tests/web/offline_test.mjs tests/web/audit_test.mjs

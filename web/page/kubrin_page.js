@@ -85,10 +85,11 @@ class LevelBox {
         drop.addEventListener("mousedown", event => { event.preventDefault(); this.input.focus(); });
         drop.addEventListener("click", () => this.Open(this.list.hidden));
         this.input.addEventListener("blur", () => this.Open(false));
+        // Not passive: the wheel steps the box instead of scrolling.
         this.box.addEventListener("wheel", event => {
             event.preventDefault();
             this.Step(Math.sign(event.deltaY));
-        });
+        }, { passive: false });
     }
 
     // Written by the rules, which run the box's handler themselves.
