@@ -23,10 +23,12 @@ const source = new URL("../..", import.meta.url).pathname;
 const namedAfterContent = /\.([0-9a-f]{8})\.[a-z0-9]+$/;
 
 let browser;
-const temporaries = [];
+const temporaries = [], servers = [];
 before(async () => { browser = await Launch(); });
+// A test that failed halfway leaves nothing running.
 after(async () => {
     await browser.close();
+    for (const server of servers) await server.stop();
     for (const temporary of temporaries) rmSync(temporary, { recursive: true, force: true });
 });
 
@@ -40,7 +42,9 @@ function Temporary() {
 async function ServedCopy() {
     const copy = Temporary();
     cpSync(folder, copy, { recursive: true });
-    return { copy, ...(await Serve(copy)) };
+    const server = await Serve(copy);
+    servers.push(server);
+    return { copy, ...server };
 }
 
 // The answer's bytes as they came over the wire, not decompressed.
@@ -72,9 +76,12 @@ const CacheNames = page => page.evaluate(() => caches.keys());
 const CachedFiles = (page, name) => page.evaluate(async name =>
     (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname.slice(1)).sort(), name);
 
+// With the server gone, the browser offline and its own cache emptied, the
+// page has only its service worker's files.
 async function PlayedOffline(page, stop) {
     await stop();
     await page.setOfflineMode(true);
+    await (await page.createCDPSession()).send("Network.clearBrowserCache");
     await page.reload();
     await page.waitForSelector("body[data-ready]");
     await page.click("#Start");

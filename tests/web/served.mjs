@@ -30,8 +30,10 @@ export async function Serve(folder) {
     const address = printed.match(/at (http:\S+\/)$/m)[1];
     server.stdout.resume();
     const stop = async () => {
+        if (server.exitCode !== null || server.signalCode !== null) return;
+        const exited = once(server, "exit");
         server.kill();
-        if (server.exitCode === null && server.signalCode === null) await once(server, "exit");
+        await exited;
     };
     return { address, stop };
 }
