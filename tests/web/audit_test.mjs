@@ -35,13 +35,13 @@ const unreadable = new Set([
     "prioritize-lcp-image", "render-blocking-resources",
 ]);
 
-// What the page does not pass yet, and where it is being done.
+// What the page does not pass yet, and what brings it.
 const awaited = {
     "cumulative-layout-shift": "the window placed before the first paint, with the fitting",
     "page-has-heading-one": "the page's heading, with the fitting",
-    "font-display": "the fonts' display while they load",
-    "modern-image-formats": "the pictures as WebP",
-    "uses-optimized-images": "the pictures as WebP",
+    "font-display": "not done yet: the texts shown while the fonts load",
+    "modern-image-formats": "not done yet: the pictures as WebP",
+    "uses-optimized-images": "not done yet: the pictures as WebP",
 };
 
 describe("Lighthouse", () => {
