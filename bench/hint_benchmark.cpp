@@ -143,8 +143,7 @@ Timing TimeFirstHints(int level, int deals)
         again.push_back(after - between);
         if (level <= LastShortest) timing.meanMoves += double(Followed(followed, game.GameBoard(), GoalOf(level))) / deals;
         if (!hint) continue;
-        game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
-        game.feldClick();
+        game.CellClick(hint->BorderCell());
         if (game.State().Finished) continue;
         const double played = ThreadMilliseconds();
         game.Hint();

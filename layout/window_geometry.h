@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 // Where the window's pieces stand, in client pixels: the one account of its
 // geometry that the window, the pictures drawn for it and their tests read.
@@ -48,27 +49,34 @@ struct Arrow {
     const char* picture;
     int column;  // the border cell it points to; both make that cell's move
     int row;
-    int ring;  // its place in the keyboard's ring, clockwise from the top left
 };
 
 inline constexpr std::array<Arrow, 4 * (BoardSide - 1)> Arrows{{
-    {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", 0, 1, 15},
-    {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", 0, 2, 14},
-    {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", 0, 3, 13},
-    {"ImageR1", {384, 136, 41, 41}, "arrow-right.bmp", 4, 1, 5},
-    {"ImageR2", {384, 200, 41, 41}, "arrow-right.bmp", 4, 2, 6},
-    {"ImageR3", {384, 264, 41, 41}, "arrow-right.bmp", 4, 3, 7},
-    {"ImageO1", {144, 16, 33, 41}, "arrow-up.bmp", 1, 0, 1},
-    {"ImageO2", {200, 16, 33, 41}, "arrow-up.bmp", 2, 0, 2},
-    {"ImageO3", {264, 16, 33, 41}, "arrow-up.bmp", 3, 0, 3},
-    {"ImageU1", {144, 384, 33, 41}, "arrow-down.bmp", 1, 4, 11},
-    {"ImageU2", {208, 384, 33, 41}, "arrow-down.bmp", 2, 4, 10},
-    {"ImageU3", {264, 382, 33, 41}, "arrow-down.bmp", 3, 4, 9},
-    {"ImageLO", {16, 16, 41, 41}, "arrow-up-left.bmp", 0, 0, 0},
-    {"ImageRO", {384, 16, 41, 41}, "arrow-up-right.bmp", 4, 0, 4},
-    {"ImageLU", {16, 384, 41, 41}, "arrow-down-left.bmp", 0, 4, 12},
-    {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", 4, 4, 8},
+    {"ImageL1", {16, 136, 41, 41}, "arrow-left.bmp", 0, 1},
+    {"ImageL2", {16, 200, 41, 41}, "arrow-left.bmp", 0, 2},
+    {"ImageL3", {16, 264, 41, 41}, "arrow-left.bmp", 0, 3},
+    {"ImageR1", {384, 136, 41, 41}, "arrow-right.bmp", 4, 1},
+    {"ImageR2", {384, 200, 41, 41}, "arrow-right.bmp", 4, 2},
+    {"ImageR3", {384, 264, 41, 41}, "arrow-right.bmp", 4, 3},
+    {"ImageO1", {144, 16, 33, 41}, "arrow-up.bmp", 1, 0},
+    {"ImageO2", {200, 16, 33, 41}, "arrow-up.bmp", 2, 0},
+    {"ImageO3", {264, 16, 33, 41}, "arrow-up.bmp", 3, 0},
+    {"ImageU1", {144, 384, 33, 41}, "arrow-down.bmp", 1, 4},
+    {"ImageU2", {208, 384, 33, 41}, "arrow-down.bmp", 2, 4},
+    {"ImageU3", {264, 382, 33, 41}, "arrow-down.bmp", 3, 4},
+    {"ImageLO", {16, 16, 41, 41}, "arrow-up-left.bmp", 0, 0},
+    {"ImageRO", {384, 16, 41, 41}, "arrow-up-right.bmp", 4, 0},
+    {"ImageLU", {16, 384, 41, 41}, "arrow-down-left.bmp", 0, 4},
+    {"ImageRU", {384, 384, 41, 41}, "arrow-down-right.bmp", 4, 4},
 }};
+
+// The arrow, by its index in Arrows, that points to a cell; none for the inner cells.
+constexpr std::optional<int> ArrowAt(int column, int row)
+{
+    for (int arrow = 0; arrow < int(Arrows.size()); ++arrow)
+        if (Arrows[arrow].column == column && Arrows[arrow].row == row) return arrow;
+    return std::nullopt;
+}
 
 struct Colour {
     int red;

@@ -20,11 +20,24 @@ Game::Game(GameView& view, Seeder seeder, std::span<const std::uint8_t> hintTabl
 bool Game::feldSelectCell(Cell cell)
 {
     const auto& move = BorderMove(cell);
-    if (move) move->ApplyTo(board_);
-    return move.has_value();
+    if (!move) return false;
+    move->ApplyTo(board_);
+    // For Undo, which takes back nothing once the level has ended; a start forgets them.
+    played_.push_back(*move);
+    return true;
 }
 
-void Game::LayBoard(const Board& board) { board_ = board; }
+void Game::CellClick(Cell cell)
+{
+    if (feldSelectCell(cell)) feldClick();
+}
+
+void Game::LayBoard(const Board& board)
+{
+    board_ = board;
+    dealt_.board = board;
+    played_.clear();
+}
 
 std::optional<Move> Game::Hint()
 {

@@ -31,7 +31,12 @@ void Game::CompleteLevel()
         view_.ShowFinalCompletion();
         state_.Level = LastLevel;
     }
-    view_.ShowLevelChoice(state_.Level);
-    // The choice now reads the new level; running its handler keeps the two in step.
-    levelwahlChange(std::to_string(state_.Level));
+    ChooseLevel(state_.Level);
+}
+
+void Game::ChooseLevel(int level)
+{
+    view_.ShowLevelChoice(level);
+    // The choice now reads the level; running its handler keeps the two in step.
+    levelwahlChange(std::to_string(level));
 }

@@ -3,13 +3,42 @@
 #include "level_table.h"
 
 #include <random>
+#include <string>
+#include <utility>
 
 void Game::StartClick()
+{
+    if (state_.Level == 0) state_.Level = FirstLevel;
+    const std::optional<Deal> offered = std::exchange(offered_, std::nullopt);
+    StartLevel(offered && offered->level == state_.Level ? &offered->board : nullptr);
+}
+
+void Game::RestartClick()
+{
+    if (!state_.LevelStarted()) return;
+    // Won, the choice has moved on to the next level.
+    if (state_.Level != dealt_.level) ChooseLevel(dealt_.level);
+    const Board kept = dealt_.board;
+    StartLevel(&kept);
+}
+
+std::optional<Deal> Game::Dealt() const
+{
+    if (!state_.LevelStarted()) return std::nullopt;
+    return dealt_;
+}
+
+void Game::OfferDeal(const Deal& deal)
+{
+    offered_ = deal;
+    ChooseLevel(deal.level);
+}
+
+void Game::StartLevel(const Board* kept)
 {
     state_.Ticks = 0;
     state_.Finished = false;
     view_.StartClock();
-    if (state_.Level == 0) state_.Level = FirstLevel;
 
     const LevelSettings& level = SettingsOf(state_.Level);
     state_.NeedTriangles = level.triangles;
@@ -26,14 +55,20 @@ void Game::StartClick()
     board_.Clear();
     hints_.Forget();
     hints_.Prepare(LevelGoal());
-    random_.seed(seeder_());
-    if (state_.NeedTriangles) Deal(PieceKind::Triangle, 4);
-    if (state_.NeedRectangles) Deal(PieceKind::Rectangle, 4);
-    if (state_.NeedCircles) Deal(PieceKind::Circle, 5);
+    if (kept) {
+        board_ = *kept;
+    } else {
+        random_.seed(seeder_());
+        if (state_.NeedTriangles) DealAtRandom(PieceKind::Triangle, TrianglesDealt);
+        if (state_.NeedRectangles) DealAtRandom(PieceKind::Rectangle, RectanglesDealt);
+        if (state_.NeedCircles) DealAtRandom(PieceKind::Circle, CirclesDealt);
+    }
+    dealt_ = {state_.Level, board_};
+    played_.clear();
     view_.ShowBoard(board_);
 }
 
-void Game::Deal(PieceKind kind, int count)
+void Game::DealAtRandom(PieceKind kind, int count)
 {
     std::uniform_int_distribution<int> coordinate(0, Board::Size - 1);
     for (int i = 0; i < count; ++i) {

@@ -61,6 +61,11 @@ Move Move::ShiftDiagonalToBottomRight() { return Move({Last, Last}, {-1, -1}); }
 Move Move::ShiftAntiDiagonalToTopRight() { return Move({Last, 0}, {-1, 1}); }
 Move Move::ShiftAntiDiagonalToBottomLeft() { return Move({0, Last}, {1, -1}); }
 
+Move Move::Opposite() const
+{
+    return Move(line_[Last], {line_[Last - 1].column - line_[Last].column, line_[Last - 1].row - line_[Last].row});
+}
+
 void Move::ApplyTo(Board& board) const
 {
     const PieceKind first = board.At(line_[0]);

@@ -12,8 +12,6 @@ namespace {
 
 namespace Layout = WindowLayout;
 
-QString Translated(const char* text) { return QString::fromStdString(TranslateText(text)); }
-
 const char* KindName(PieceKind kind)
 {
     switch (kind) {
@@ -42,8 +40,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
-        const QString name = Translated(arrow_.spokenName);
-        return arrow_.spokenLine ? name.arg(arrow_.spokenLine) : name;
+        return QString::fromStdString(arrow_.words.Spoken());
     }
 
     QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
@@ -69,8 +66,7 @@ public:
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
         const auto* control = qobject_cast<const CellControl*>(widget());
         const PieceKind shown = control ? control->ShownKind() : PieceKind::Empty;
-        return Translated(AccessibleTexts::Cell)
-            .arg(QString::number(cell_.row + 1), QString::number(cell_.column + 1), Translated(KindName(shown)));
+        return QString::fromStdString(AccessibleTexts::CellWords(cell_.column, cell_.row, KindName(shown)));
     }
 
     QAccessibleInterface* parent() const override

@@ -84,6 +84,7 @@ TForm1::TForm1(Options options)
         ownPieces_[static_cast<int>(kind)] = &Own(EmbeddedPieceFile(kind));
     CreateControls();
     FormCreate();
+    if (options.deal) game_.OfferDeal(*options.deal);
 }
 
 TForm1::TForm1() : TForm1(Options{}) {}

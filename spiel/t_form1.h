@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 
 class ClickableLabel;
@@ -36,6 +37,7 @@ public:
         ErrorReporter reportError;          // empty: the standard error box
         Game::Seeder seeder = Game::SeedFromClock;
         std::span<const std::uint8_t> hintTables;  // empty: built as a level starts
+        std::optional<Deal> deal;                  // the first start's, when it plays that level
     };
 
     TForm1();
@@ -57,6 +59,8 @@ public:
     void LabelTovinClick();
     void ShowHelp();
     void ShowHint();
+    void Undo();
+    void RestartClick();
 
     // What the rules ask to be shown.
     void StartClock() override;
@@ -96,6 +100,8 @@ private:
     QImage CellPicture(PieceKind kind) const;
     void CurrentItemFollowsChoice();
     void ForgetHint();
+    // The words a screen reader hears of a hint or a move taken back, on its arrow.
+    void FocusSaying(PictureControl* arrow, const QString& words);
 
     std::filesystem::path programFile_;
     ErrorReporter reportError_;

@@ -11,6 +11,12 @@ void TForm1::StartClick()
     Guarded([this] { game_.StartClick(); });
 }
 
+void TForm1::RestartClick()
+{
+    ForgetHint();
+    Guarded([this] { game_.RestartClick(); });
+}
+
 void TForm1::levelwahlChange()
 {
     choiceTyped_ = true;
@@ -34,14 +40,12 @@ void TForm1::feldSelectCell(int column, int row, bool& maySelect)
     maySelect = game_.feldSelectCell({column, row});
 }
 
-// A click on an arrow or a border cell: the hidden grid's selection of
-// that cell, then its click.
+// A click on an arrow or a border cell: its move, then the goal check, as
+// the rules make them for every front end.
 void TForm1::BorderClick(Cell border)
 {
     ForgetHint();
-    bool maySelect = false;
-    feldSelectCell(border.column, border.row, maySelect);
-    feldClick();
+    Guarded([this, border] { game_.CellClick(border); });
 }
 
 void TForm1::LabelTovinClick()

@@ -1,10 +1,9 @@
-// Play by keyboard: the Tab order, the arrows' ring, the hint and the shortcuts.
+// Play by keyboard: the Tab order, the arrows' ring, the hint, taking a move
+// back and the shortcuts.
 #include "t_form1.h"
 
 #include "clickable_label.h"
-#include "move.h"
 #include "picture_control.h"
-#include "translate_text.h"
 #include "window_layout.h"
 
 #include <QAccessible>
@@ -21,33 +20,15 @@
 
 namespace {
 
-std::optional<QPoint> Direction(int key)
+std::optional<KeyboardRing::CursorKey> CursorKeyOf(int key)
 {
     switch (key) {
-    case Qt::Key_Left: return QPoint(-1, 0);
-    case Qt::Key_Right: return QPoint(1, 0);
-    case Qt::Key_Up: return QPoint(0, -1);
-    case Qt::Key_Down: return QPoint(0, 1);
+    case Qt::Key_Left: return KeyboardRing::CursorKey::Left;
+    case Qt::Key_Right: return KeyboardRing::CursorKey::Right;
+    case Qt::Key_Up: return KeyboardRing::CursorKey::Up;
+    case Qt::Key_Down: return KeyboardRing::CursorKey::Down;
     default: return std::nullopt;
     }
-}
-
-// Of an arrow's two neighbours in the ring, the one that lies the way the
-// cursor key points; none when neither does (Up on the top side).
-PictureControl* NeighbourToward(const std::array<PictureControl*, Board::BorderCells>& ring, int place,
-                                QPoint direction)
-{
-    PictureControl* best = nullptr;
-    int bestReach = 0;
-    for (int step : {1, -1}) {
-        PictureControl* neighbour = ring[(place + step + Board::BorderCells) % Board::BorderCells];
-        const QPoint way = neighbour->geometry().center() - ring[place]->geometry().center();
-        if (const int reach = QPoint::dotProduct(way, direction); reach > bestReach) {
-            best = neighbour;
-            bestReach = reach;
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -70,6 +51,11 @@ void TForm1::SetUpKeyboard()
     // H is typed into the level box; Ctrl+H works there too.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { ShowHint(); });
+    // Ctrl+Z in the level box takes back its typing, as any text box does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this, [this] { Undo(); });
+    // Shift+F2 as on the page, where the browser may keep Ctrl+R for itself.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_F2)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { RestartClick(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { ShowHelp(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { close(); });
 }
@@ -78,11 +64,11 @@ void TForm1::SetUpKeyboard()
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     const auto place = std::find(ring_.begin(), ring_.end(), focusWidget());
-    const auto direction = Direction(event->key());
-    if (place == ring_.end() || !direction || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const auto key = CursorKeyOf(event->key());
+    if (place == ring_.end() || !key || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return QWidget::keyPressEvent(event);
-    if (PictureControl* neighbour = NeighbourToward(ring_, int(place - ring_.begin()), *direction))
-        neighbour->setFocus(Qt::TabFocusReason);
+    if (const auto neighbour = KeyboardRing::NeighbourToward(int(place - ring_.begin()), *key))
+        ring_[*neighbour]->setFocus(Qt::TabFocusReason);
 }
 
 // The hint shows as the keyboard focus on the arrow of its move, which Return
@@ -93,26 +79,40 @@ void TForm1::ShowHint()
     Guarded([this] {
         const auto hint = game_.Hint();
         if (!hint) return;
-        for (const WindowLayout::Arrow& arrow : WindowLayout::Arrows) {
-            if (BorderMove(arrow.border) != *hint) continue;
-            PictureControl* control = ring_[arrow.ring];
-            const QString words = QString::fromStdString(TranslateText(arrow.hintName));
-            const QString described = arrow.spokenLine ? words.arg(arrow.spokenLine) : words;
-            // Asked again, as by a held key: the hint shows already, and a
-            // screen reader is not told it thirty times a second.
-            if (control->hasFocus() && control->accessibleDescription() == described) return;
-            ForgetHint();
-            // Set before the focus moves, so the focus event carries it; on an
-            // arrow that has the focus already, its change is told instead.
-            control->setAccessibleDescription(described);
-            control->setFocus(Qt::ShortcutFocusReason);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            // A reader that tells focus changes only by names hears the words too.
-            QAccessibleAnnouncementEvent announcement(control, control->accessibleDescription());
-            QAccessible::updateAccessibility(&announcement);
-#endif
-        }
+        const WindowLayout::Arrow& arrow = WindowLayout::ArrowAt(hint->BorderCell());
+        PictureControl* control = ring_[arrow.ring];
+        const QString described = QString::fromStdString(arrow.words.Hint());
+        // Asked again, as by a held key: the hint shows already, and a
+        // screen reader is not told it thirty times a second.
+        if (control->hasFocus() && control->accessibleDescription() == described) return;
+        FocusSaying(control, described);
     });
+}
+
+// A move taken back is said as the hint is, on the arrow that made it, which
+// Return then plays again.
+void TForm1::Undo()
+{
+    Guarded([this] {
+        const auto taken = game_.Undo();
+        if (!taken) return;
+        const WindowLayout::Arrow& arrow = WindowLayout::ArrowAt(taken->BorderCell());
+        FocusSaying(ring_[arrow.ring], QString::fromStdString(arrow.words.TakenBack()));
+    });
+}
+
+void TForm1::FocusSaying(PictureControl* arrow, const QString& words)
+{
+    ForgetHint();
+    // Set before the focus moves, so the focus event carries it; on an
+    // arrow that has the focus already, its change is told instead.
+    arrow->setAccessibleDescription(words);
+    arrow->setFocus(Qt::ShortcutFocusReason);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A reader that tells focus changes only by names hears the words too.
+    QAccessibleAnnouncementEvent announcement(arrow, arrow->accessibleDescription());
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 // A hint holds for the position it was given on.

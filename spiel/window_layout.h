@@ -2,6 +2,7 @@
 
 #include "accessible_texts.h"
 #include "board.h"
+#include "keyboard_ring.h"
 #include "window_geometry.h"
 #include "window_texts.h"
 
@@ -32,25 +33,26 @@ struct Arrow {
     const char* picture;
     Cell border;  // the border cell it points to; both make that cell's move
     int ring;     // its place in the keyboard's ring, clockwise from the top left
-    const char* spokenName;  // catalog text; %1 is spokenLine
-    const char* hintName;    // the same as the hint words it when it lands there
-    int spokenLine;          // the row or column it rotates, counted from 1; 0 for a diagonal
+    AccessibleTexts::ArrowWords words;  // what a screen reader says of it, and of a hint that lands there
 };
 
 // What is said of an arrow follows from the line its border cell rotates.
-constexpr Arrow Spoken(const WindowGeometry::Arrow& arrow)
+constexpr Arrow Spoken(std::size_t index)
 {
-    const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
+    const WindowGeometry::Arrow& arrow = WindowGeometry::Arrows[index];
     return Arrow{arrow.name, As<QRect>(arrow.place), arrow.picture, {arrow.column, arrow.row},
-                 arrow.ring, words.spokenName, words.hintName, words.spokenLine};
+                 KeyboardRing::PlaceOf[index], AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size)};
 }
 
 static_assert(WindowGeometry::Arrows.size() == Board::BorderCells);
 inline constexpr std::array<Arrow, Board::BorderCells> Arrows = [] {
     std::array<Arrow, Board::BorderCells> arrows{};
-    for (std::size_t i = 0; i < arrows.size(); ++i) arrows[i] = Spoken(WindowGeometry::Arrows[i]);
+    for (std::size_t i = 0; i < arrows.size(); ++i) arrows[i] = Spoken(i);
     return arrows;
 }();
+
+// The arrow that points to a border cell.
+inline const Arrow& ArrowAt(Cell border) { return Arrows[*WindowGeometry::ArrowAt(border.column, border.row)]; }
 
 struct Label {
     const char* name;

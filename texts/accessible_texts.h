@@ -2,6 +2,8 @@
 
 #include "translate_text.h"
 
+#include <string>
+
 // What a screen reader says for the controls that show no text of their
 // own; each is a catalog identifier. Rows and columns are counted from 1,
 // as people count them.
@@ -35,12 +37,21 @@ inline constexpr const char* HintDiagonalToBottomRight = N_("Hint: rotate the ma
 inline constexpr const char* HintAntiDiagonalToTopRight = N_("Hint: rotate the anti-diagonal toward the top right");
 inline constexpr const char* HintAntiDiagonalToBottomLeft = N_("Hint: rotate the anti-diagonal toward the bottom left");
 
+// What a screen reader says when a move has been taken back.
+// TRANSLATORS: %1 is the arrow's name as said above, such as "Rotate row 2 left".
+inline constexpr const char* TakenBack = N_("Taken back: %1");
+
 // What is said of an arrow, and how a hint words it, follows from the line
 // its border cell rotates, on a board of side cells across.
 struct ArrowWords {
     const char* spokenName;  // %1 is spokenLine
     const char* hintName;
     int spokenLine;  // the row or column it rotates, counted from 1; 0 for a diagonal
+
+    // Each in the user's language, with the line put in.
+    std::string Spoken() const { return TranslateFilled(spokenName, {std::to_string(spokenLine)}); }
+    std::string Hint() const { return TranslateFilled(hintName, {std::to_string(spokenLine)}); }
+    std::string TakenBack() const { return TranslateFilled(AccessibleTexts::TakenBack, {Spoken()}); }
 };
 
 constexpr ArrowWords WordsFor(int column, int row, int side)
@@ -62,6 +73,13 @@ inline constexpr const char* Circle = N_("circle");
 inline constexpr const char* Triangle = N_("triangle");
 inline constexpr const char* Rectangle = N_("rectangle");
 inline constexpr const char* Empty = N_("empty");
+
+// What is said of cell (column, row), counted from 0, holding what the
+// catalog text holds names, in the user's language.
+inline std::string CellWords(int column, int row, const char* holds)
+{
+    return TranslateFilled(Cell, {std::to_string(row + 1), std::to_string(column + 1), TranslateText(holds)});
+}
 
 inline constexpr const char* Board = N_("Board");
 inline constexpr const char* Level = N_("Level");

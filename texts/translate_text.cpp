@@ -62,6 +62,23 @@ std::string TranslateText(std::string_view text)
     return dgettext(Domain, source.c_str());
 }
 
+std::string TranslateFilled(std::string_view text, std::initializer_list<std::string> values)
+{
+    const std::string translated = TranslateText(text);
+    std::string filled;
+    for (std::size_t at = 0; at < translated.size(); ++at) {
+        const char next = at + 1 < translated.size() ? translated[at + 1] : '\0';
+        const std::size_t number = next >= '1' && next <= '9' ? std::size_t(next - '0') : 0;
+        if (translated[at] == '%' && number >= 1 && number <= values.size()) {
+            filled += values.begin()[number - 1];
+            ++at;
+        } else {
+            filled += translated[at];
+        }
+    }
+    return filled;
+}
+
 std::string CatalogLanguage()
 {
     PrepareOnce();

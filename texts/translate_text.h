@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@
 // LC_MESSAGES, LANG, the usual gettext way) from the catalogs of the text
 // domain "default", or text itself where there is none. Texts are UTF-8.
 std::string TranslateText(std::string_view text);
+
+// The translation of a text whose %1, %2, ... stand for values, with the
+// values put in, as Qt's arg() does: every mark of each, in one pass, so a
+// value that reads like a mark stays as it is.
+std::string TranslateFilled(std::string_view text, std::initializer_list<std::string> values);
 
 // The language of the catalog that TranslateText reads, as its header's
 // "Language:" field names it ("de", "pt_BR"); empty where there is none and

@@ -13,6 +13,11 @@ struct LevelSettings {
     int minutes;
 };
 
+// How many pieces of a kind a level deals, when it deals that kind.
+constexpr int TrianglesDealt = 4;
+constexpr int RectanglesDealt = 4;
+constexpr int CirclesDealt = 5;
+
 constexpr int FirstLevel = 1;
 constexpr int LastLevel = 12;
 

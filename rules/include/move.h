@@ -22,7 +22,12 @@ public:
     static Move ShiftAntiDiagonalToBottomLeft();
 
     const Line& Cells() const { return line_; }
+    // The border cell whose click makes this move: its line's first, which
+    // the pieces are pushed toward.
+    Cell BorderCell() const { return line_.front(); }
     void ApplyTo(Board& board) const;
+    // The same line rotated the other way: it undoes this move.
+    Move Opposite() const;
 
     bool operator==(const Move&) const = default;
 

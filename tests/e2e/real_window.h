@@ -57,9 +57,10 @@ protected:
     }
 
     // The game started with the given variables set, its window found.
-    void StartGame(const Environment& environment = {})
+    void StartGame(const Environment& environment = {}, std::vector<std::string> arguments = {})
     {
-        game = Process::Start({KUBRIN_PROGRAM},
+        arguments.insert(arguments.begin(), KUBRIN_PROGRAM);
+        game = Process::Start(arguments,
                               Environment{{"LANGUAGE", {}}, {"QT_QPA_PLATFORM", {}}, {"BROWSER", {}},
                                           {"QT_SCALE_FACTOR", std::to_string(scale)}} +
                                   display.Variables() + session + environment,

@@ -117,6 +117,31 @@ TEST_F(GoalCheck, NothingHappensOnceFinished)
     EXPECT_EQ(game.State().TimeLimit, 180) << "the next start plays level 5";
 }
 
+// What every front end forwards for a click on a cell or its arrow: the
+// border cell's move and then the check; an inner cell does neither, not
+// even the check that would complete this level, lined up before the click.
+TEST_F(GoalCheck, ACellClickIsTheBorderCellsMoveThenTheCheckAndNothingForAnInnerCell)
+{
+    for (int column = 0; column < Board::Size; ++column)
+        for (int row = 0; row < Board::Size; ++row) {
+            SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+            Play(1, {".....", ".DDDD", ".....", ".....", "....."});
+            Board expected = game.GameBoard();
+            const auto& move = BorderMove({column, row});
+            if (move) move->ApplyTo(expected);
+            game.CellClick({column, row});
+            EXPECT_EQ(game.GameBoard(), expected);
+            if (!move) {
+                EXPECT_TRUE(view.calls.empty());
+                EXPECT_FALSE(game.State().Finished);
+                continue;
+            }
+            ASSERT_GE(view.calls.size(), 2u);
+            EXPECT_EQ(view.calls[1], "ShowBoard");
+            EXPECT_EQ(view.shownBoard, expected) << "checked after the move";
+        }
+}
+
 TEST(GoalCheckBeforeFirstStart, MovesAreNotCheckedUntilALevelStarts)
 {
     RecordingView view;

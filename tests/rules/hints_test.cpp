@@ -54,7 +54,7 @@ Followed FollowHints(Game& game, RecordingView& view)
         const auto hint = game.Hint();
         if (!hint) break;
         ++followed.hints;
-        game.feldSelectCell(hint->Cells().front());  // a move's first cell is the border cell that makes it
+        game.feldSelectCell(hint->BorderCell());
         followed.repeated |= !positions.insert(BoardToText(game.GameBoard())).second;
         view.calls.clear();
         game.feldClick();
@@ -98,8 +98,7 @@ TEST_P(HintsOfLevel, AfterMovesOfTheirOwnTheHintsStillLeadToTheGoal)
         if (own > 0) {
             ASSERT_TRUE(game.Hint());  // a plan is kept, then the player goes elsewhere
         }
-        game.feldSelectCell(AllMoves()[random() % AllMoves().size()].Cells().front());
-        game.feldClick();
+        game.CellClick(AllMoves()[random() % AllMoves().size()].BorderCell());
     }
     if (game.State().Finished) return;  // the player's own moves won
     const Followed followed = FollowHints(game, view);
@@ -220,12 +219,54 @@ TEST(Hints, AskedAgainTheyGiveTheSameMoveAndThePlanGoesOn)
             ASSERT_TRUE(hint) << "level " << level;
             EXPECT_EQ(game.Hint(), hint) << "level " << level << ", asked again after " << hints << " moves";
             EXPECT_EQ(game.GameBoard(), before);
-            game.feldSelectCell(hint->Cells().front());  // the border cell that makes the move
-            game.feldClick();
+            game.CellClick(hint->BorderCell());
             ++hints;
         }
         EXPECT_TRUE(game.State().Finished) << "level " << level;
         EXPECT_EQ(hints, followedOnce) << "level " << level;
+    }
+}
+
+// A move taken back puts the board where it was: the hint there is the
+// hint of that position, whether the kept plan passes through it or not.
+TEST(Hints, AfterAnUndoTheHintIsThatOfThePositionTakenBackTo)
+{
+    for (int level : {5, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        RecordingView view;
+        Game game{view, [level] { return 40u + level; }};
+        game.levelwahlChange(std::to_string(level));
+        game.StartClick();
+        const Board dealt = game.GameBoard();
+        const LevelSettings& settings = SettingsOf(level);
+        const Goal goal{settings.triangles, settings.rectangles, settings.circles, settings.restriction};
+        const auto hint = Hints().Next(dealt, goal);
+        ASSERT_TRUE(hint);
+        ASSERT_EQ(game.Hint(), hint);
+
+        // A move of the player's own and back: the plan holds from the deal.
+        const Move own = *hint == Move::ShiftRowLeft(2) ? Move::ShiftRowRight(3) : Move::ShiftRowLeft(2);
+        game.feldSelectCell(own.Cells().front());
+        game.feldClick();
+        ASSERT_NE(game.Hint(), std::nullopt);
+        ASSERT_EQ(game.Undo(), own);
+        EXPECT_EQ(game.Hint(), hint);
+
+        // The hint played and a hint asked after it, then taken back: the
+        // plan now starts after the deal, and the deal is planned anew.
+        game.feldSelectCell(hint->Cells().front());
+        game.feldClick();
+        const auto next = game.Hint();
+        ASSERT_EQ(game.Undo(), hint);
+        ASSERT_EQ(game.GameBoard(), dealt);
+        EXPECT_EQ(game.Hint(), hint);
+        game.feldSelectCell(hint->Cells().front());
+        game.feldClick();
+        EXPECT_EQ(game.Hint(), next);
+
+        const Followed followed = FollowHints(game, view);
+        EXPECT_TRUE(followed.completed);
+        EXPECT_FALSE(followed.repeated);
     }
 }
 

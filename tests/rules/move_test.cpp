@@ -67,6 +67,7 @@ TEST(Move, BorderMapGivesEachBorderCellTheMoveTowardIt)
     for (const MoveCase& c : moveCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BorderMove(c.border), c.move);
+        EXPECT_EQ(c.move.BorderCell(), c.border) << "and back, as a hint finds its arrow";
     }
     for (int column = 1; column <= 3; ++column)
         for (int row = 1; row <= 3; ++row)
@@ -122,6 +123,9 @@ TEST(Move, OppositeMoveRestoresTheBoard)
         {Move::ShiftAntiDiagonalToTopRight(), Move::ShiftAntiDiagonalToBottomLeft()},
     };
     for (const auto& [there, back] : opposites) {
+        // Taking a move back plays its opposite, the table's other half.
+        EXPECT_EQ(there.Opposite(), back);
+        EXPECT_EQ(back.Opposite(), there);
         Board board = mixed;
         there.ApplyTo(board);
         back.ApplyTo(board);

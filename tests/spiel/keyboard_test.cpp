@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace {
 
@@ -199,6 +201,83 @@ TEST_F(Keyboard, HintFocusesTheArrowOfTheNextMoveOnlyWhileALevelRuns)
     Press(Qt::Key_Return);
     EXPECT_NE(window->Rules().GameBoard(), dealt);
     EXPECT_TRUE(arrow->accessibleDescription().isEmpty()) << "the hint was for the position before";
+}
+
+// Ctrl+Z takes the moves back one by one, each said on the arrow that made
+// it, where Return plays it again; the level box keeps Ctrl+Z for its typing.
+TEST_F(Keyboard, CtrlZTakesBackMoveAfterMoveToTheDealAndSaysEach)
+{
+    StartLevel(8);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const Board dealt = window->Rules().GameBoard();
+    Click("ImageO2");
+    const Board afterOne = window->Rules().GameBoard();
+    Click("Image20");  // the border cell of ImageL2
+    window->Timer1Timer();
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Rules().GameBoard(), afterOne);
+    ExpectCellsShow(afterOne);
+    EXPECT_EQ(Focused(), "ImageL2");
+    EXPECT_EQ(Find("ImageL2")->accessibleDescription(), "Taken back: Rotate row 3 left");
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Rules().GameBoard(), dealt);
+    ExpectCellsShow(dealt);
+    EXPECT_EQ(Focused(), "ImageO2");
+    EXPECT_EQ(Find("ImageO2")->accessibleDescription(), "Taken back: Rotate column 3 up");
+    EXPECT_TRUE(Find("ImageL2")->accessibleDescription().isEmpty()) << "one arrow speaks at a time";
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Rules().GameBoard(), dealt) << "nothing before the deal";
+    EXPECT_EQ(window->Rules().State().Ticks, 1) << "the clock runs on";
+
+    Press(Qt::Key_Return);
+    EXPECT_EQ(window->Rules().GameBoard(), afterOne) << "the focused arrow plays the move again";
+    EXPECT_TRUE(Find("ImageO2")->accessibleDescription().isEmpty());
+
+    QLineEdit* edit = Find<QComboBox>("levelwahl")->lineEdit();
+    edit->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Rules().GameBoard(), afterOne) << "in the level box";
+
+    while (!window->Rules().State().Finished) window->Timer1Timer();
+    Find("Start")->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Rules().GameBoard(), afterOne) << "after the time ran out";
+    EXPECT_EQ(Focused(), "Start");
+}
+
+// Ctrl+R or Shift+F2, from anywhere, plays the deal again with the clock as
+// Start sets it.
+TEST_F(Keyboard, CtrlROrShiftF2StartsTheSameDealAgain)
+{
+    StartLevel(12, 7);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const Board dealt = window->Rules().GameBoard();
+    for (const char* arrow : {"ImageO1", "ImageRU", "ImageL3"}) Click(arrow);
+    while (!window->Rules().State().Finished) window->Timer1Timer();
+    ASSERT_EQ(Find<QLabel>("LabelTime")->text(), "You loose ! ");
+
+    for (auto [focus, key, modifiers] : {std::tuple{"Start", Qt::Key_R, Qt::ControlModifier},
+                                         {"levelwahl", Qt::Key_R, Qt::ControlModifier},
+                                         {"ImageR1", Qt::Key_F2, Qt::ShiftModifier},
+                                         {"levelwahl", Qt::Key_F2, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(std::string(focus) + " " + QKeySequence(modifiers | key).toString().toStdString());
+        Click("ImageU3");
+        window->Timer1Timer();
+        ASSERT_NE(window->Rules().GameBoard(), dealt);
+        Find(focus)->setFocus();
+        Press(key, modifiers);
+        EXPECT_EQ(window->Rules().GameBoard(), dealt);
+        ExpectCellsShow(dealt);
+        EXPECT_EQ(window->Rules().State().Ticks, 0);
+        EXPECT_FALSE(window->Rules().State().Finished);
+        EXPECT_TRUE(window->Timer().isActive());
+        EXPECT_EQ(Find<QComboBox>("levelwahl")->currentText(), "12");
+    }
 }
 
 } // namespace

@@ -54,6 +54,17 @@ TEST_F(Play, InnerCellClickDoesNothing)
     for (const char* inner : {"Image11", "Image22", "Image33", "Image13"}) Click(inner);
     EXPECT_EQ(window->Rules().GameBoard(), dealt);
     EXPECT_EQ(CellPictures(), pictures);
+
+    // Not even the check: on a board lined up already, only a move's check completes the level.
+    StartLevel(1);
+    const Board linedUp = BoardFromText({".....", ".DDDD", ".....", ".....", "....."});
+    window->Rules().LayBoard(linedUp);
+    for (const char* inner : {"Image11", "Image22", "Image33", "Image13"}) Click(inner);
+    EXPECT_FALSE(Shown("Labelvier"));
+    EXPECT_FALSE(Shown("LabelGewonnen"));
+    for (int turn = 0; turn < Board::Size; ++turn) Click("ImageO2");
+    EXPECT_EQ(window->Rules().GameBoard(), linedUp) << "five turns of a column put it back";
+    EXPECT_TRUE(Shown("LabelGewonnen"));
 }
 
 TEST_F(Play, HiddenGridSelectsOnlyBorderCellsAndMovesWithoutChecking)

@@ -1,6 +1,7 @@
 #include "catalog_environment.h"
 #include "file_bytes.h"
 #include "message_table.h"
+#include "translate_text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,27 @@ TEST(MessageTable, AsksForEachTranslatedSourceTextOnceInOrder)
     EXPECT_EQ(asked, expected);
     EXPECT_EQ(table.Text(1), "<only diagonal! >    ") << "blanks go behind the translation";
     EXPECT_EQ(table.Text(5), "< completed >");
+}
+
+TEST(TranslateFilled, PutsEachValueAtEveryMarkOfItsNumberInTheTranslation)
+{
+    SpeakGerman(KUBRIN_GAME_LOCALE);
+    EXPECT_EQ(TranslateFilled("Row %1, column %2: %3", {"2", "5", "Kreis"}), "Zeile 2, Spalte 5: Kreis");
+    EXPECT_EQ(TranslateFilled("Rotate row %1 left", {"4"}), "Zeile 4 nach links drehen");
+    SpeakGerman(fs::path(KUBRIN_TEST_DIR) / "no-catalogs-here");
+    const struct {
+        const char* text;
+        std::initializer_list<std::string> values;
+        const char* filled;
+    } cases[] = {
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%1 and %1 again", {"it"}, "it and it again"},
+        {"a value %1 that reads like a mark", {"%2"}, "a value %2 that reads like a mark"},
+        {"no mark for %1 of %2", {"it"}, "no mark for it of %2"},
+        {"a diagonal has no line", {"0"}, "a diagonal has no line"},
+        {"100% at the end %", {"x"}, "100% at the end %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TranslateFilled(c.text, c.values), c.filled) << c.text;
 }
 
 TEST(MessageText, ProgramTableIsFilledOnceAndKeepsItsLanguage)

@@ -20,13 +20,20 @@ before(async () => { browser = await Launch(); });
 after(async () => { await browser.close(); });
 
 // A fresh page, watched: every console error, failed or outside request
-// and uncaught error fails the test that opened it.
-async function Open({ seed = 0, width = 772, height = 462, scale = 1, language } = {}) {
+// and uncaught error fails the test that opened it. A phone's browser
+// (mobile) lays the page out as a phone does and is played by touch;
+// beforeLoad(page) prepares the page before it loads; hash: the address's
+// fragment in place of the seed's.
+async function Open({ seed = 0, hash, width = 772, height = 462, scale = 1, mobile = false, language, beforeLoad } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const problems = [];
     const requests = [];
-    page.on("console", message => { if (message.type() === "error") problems.push(`console: ${message.text()}`); });
+    const warnings = [];
+    page.on("console", message => {
+        if (message.type() === "error") problems.push(`console: ${message.text()}`);
+        if (message.type() === "warn") warnings.push(message.text());
+    });
     page.on("pageerror", error => problems.push(`error: ${error.message}`));
     page.on("requestfailed", request => problems.push(`failed: ${request.url()}`));
     page.on("request", request => {
@@ -45,15 +52,17 @@ async function Open({ seed = 0, width = 772, height = 462, scale = 1, language }
             });
         }, language);
     }
-    await page.setViewport({ width, height, deviceScaleFactor: scale });
-    await page.goto(`${address}index.html${seed ? `#seed=${seed}` : ""}`);
+    if (beforeLoad) await beforeLoad(page);
+    await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
+    const fragment = hash ?? (seed ? `seed=${seed}` : "");
+    await page.goto(`${address}index.html${fragment ? `#${fragment}` : ""}`);
     await page.waitForSelector("body[data-ready]");
     await page.evaluate(() => document.fonts.ready);
     const close = async () => {
         await context.close();
         assert.deepEqual(problems, []);
     };
-    return { page, problems, requests, close };
+    return { page, problems, requests, warnings, close };
 }
 
 const Text = (page, selector) => page.$eval(selector, element => element.textContent);
@@ -142,6 +151,25 @@ describe("the page", () => {
         await close();
     });
 
+    test("an inner cell checks nothing either, as in the window", async () => {
+        // Seed 2044 deals level 1's triangles lined up already: only a move's check sees it.
+        const { page, close } = await Open({ seed: 2044 });
+        await StartLevel(page, 1);
+        const dealt = await Cells(page);
+        for (const inner of ["#Image11", "#Image22", "#Image33", "#Image13"]) await page.click(inner);
+        assert.equal(await Shown(page, "#Labelvier"), false);
+        assert.equal(await Shown(page, "#LabelGewonnen"), false);
+        assert.equal(await Level(page), 1);
+        // Five turns of a column put the deal back, and the check after the last one completes it.
+        for (let turn = 1; turn <= 5; ++turn) {
+            assert.equal(await Shown(page, "#LabelGewonnen"), false, `before turn ${turn}`);
+            await page.click("#ImageO2");
+        }
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await Shown(page, "#LabelGewonnen"), true);
+        await close();
+    });
+
     test("a level won by clicks completes and selects the next", async () => {
         const { page, close } = await Open({ seed: 11 });
         await StartLevel(page, 1);
@@ -224,6 +252,33 @@ describe("the page", () => {
         });
     }
 
+    test("the cursor keys go round the ring as in the window, and nowhere across it", async () => {
+        const { page, close } = await Open({ seed: 2 });
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        // Clockwise from the top left: along the top, down the right side,
+        // back along the bottom and up the left side.
+        const ring = ["ImageLO", "ImageO1", "ImageO2", "ImageO3", "ImageRO", "ImageR1", "ImageR2", "ImageR3",
+                      "ImageRU", "ImageU3", "ImageU2", "ImageU1", "ImageLU", "ImageL3", "ImageL2", "ImageL1"];
+        const clockwise = ["ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp"];
+        const back = ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"];
+        await page.focus("#ImageLO");
+        for (let place = 0; place < 16; ++place) {
+            await page.keyboard.press(clockwise[Math.floor(place / 4)]);
+            assert.equal(await focused(), ring[(place + 1) % 16], `clockwise from ${ring[place]}`);
+        }
+        for (let place = 16; place > 0; --place) {
+            await page.keyboard.press(back[Math.floor((place - 1) / 4)]);
+            assert.equal(await focused(), ring[place - 1], `back from ${ring[place % 16]}`);
+        }
+        for (const [arrow, key] of [["ImageO2", "ArrowUp"], ["ImageO2", "ArrowDown"], ["ImageR2", "ArrowRight"],
+                                    ["ImageU2", "ArrowDown"], ["ImageLO", "ArrowLeft"], ["ImageLO", "ArrowUp"]]) {
+            await page.focus(`#${arrow}`);
+            await page.keyboard.press(key);
+            assert.equal(await focused(), arrow, `${key} from ${arrow}`);
+        }
+        await close();
+    });
+
     test("the keyboard: Tab ring, cursor keys round the board, F2", async () => {
         const { page, close } = await Open({ seed: 2 });
         const focused = () => page.evaluate(() => document.activeElement.id);
@@ -249,9 +304,12 @@ describe("the page", () => {
         const { page, close } = await Open({ seed: 4 });
         const tree = await page.accessibility.snapshot({ interestingOnly: false });
         const names = [];
-        const walk = node => { names.push(`${node.role}: ${node.name}`); (node.children || []).forEach(walk); };
+        const walk = node => {
+            names.push(`${node.role}${node.level ? ` ${node.level}` : ""}: ${node.name}`);
+            (node.children || []).forEach(walk);
+        };
         walk(tree);
-        for (const expected of ["button: Start Level", "button: Rotate column 3 up",
+        for (const expected of ["heading 1: Kubrin", "button: Start Level", "button: Rotate column 3 up",
                                 "button: Rotate the main diagonal toward the top left", "grid: Board",
                                 "gridcell: Row 1, column 1: empty", "combobox: Level", "link: kubrin.html"])
             assert.ok(names.includes(expected), expected);
@@ -269,6 +327,87 @@ describe("the page", () => {
         const focus = await page.evaluate(() => document.activeElement.getAttribute("aria-description"));
         assert.equal(focus, announced);
         await close();
+    });
+
+    test("Ctrl+Z takes the moves back and says each; Ctrl+R and Shift+F2 deal the same again", async () => {
+        const { page, close } = await Open({ seed: 6 });
+        await StartLevel(page, 8);
+        const dealt = await Cells(page);
+        await page.click("#ImageO2");
+        const afterOne = await Cells(page);
+        await page.click("#Image20");  // the border cell of ImageL2
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), afterOne);
+        assert.equal(await Text(page, "#announcement"), "Taken back: Rotate row 3 left");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImageL2");
+        assert.equal(await page.$eval("#ImageL2", arrow => arrow.getAttribute("aria-description")),
+                     "Taken back: Rotate row 3 left");
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "ImageO2");
+        await WithControl(page, "z");
+        assert.deepEqual(await Cells(page), dealt, "nothing before the deal");
+        await page.keyboard.press("Enter");
+        assert.deepEqual(await Cells(page), afterOne, "Return on the arrow plays the move again");
+
+        await page.evaluate(() => { window.notReloaded = true; });
+        const restarts = [() => WithControl(page, "r"), async () => {
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("F2");
+            await page.keyboard.up("Shift");
+        }];
+        for (const restart of restarts) {
+            for (let tick = 0; tick < 5; ++tick) await page.evaluate(() => Module.game.Timer1Timer());
+            await page.click("#ImageU3");
+            await restart();
+            assert.deepEqual(await Cells(page), dealt);
+            // The page's own clock may have ticked once since.
+            assert.ok(await page.evaluate(() => Module.game.Ticks()) <= 1, "the clock as Start sets it");
+        }
+        assert.equal(await page.evaluate(() => window.notReloaded), true, "Ctrl+R is the page's");
+        await close();
+    });
+
+    test("the address names the deal, and a page opened at it deals it at the first Start", async () => {
+        const first = await Open({ seed: 8 });
+        const length = await first.page.evaluate(() => history.length);
+        await StartLevel(first.page, 8);
+        await StartLevel(first.page, 10);
+        const hash = await first.page.evaluate(() => location.hash);
+        assert.match(hash, /^#10-[A-Za-z0-9_-]{10}$/);
+        assert.equal(await first.page.evaluate(() => history.length), length, "no entry for each start");
+        const dealt = await Cells(first.page);
+        await first.close();
+
+        const { page, close } = await Open({ hash: hash.slice(1) });
+        assert.equal(await page.$eval("#levelwahl input", input => input.value), "10", "the deal's level chosen");
+        await page.click("#Start");
+        assert.deepEqual(await Cells(page), dealt);
+        assert.equal(await Text(page, "#Labelwsd"), "only top to bottom!     ", "level 10's directions");
+        await page.click("#Start");
+        assert.notDeepEqual(await Cells(page), dealt, "later starts deal anew");
+        assert.notEqual(await page.evaluate(() => location.hash), hash);
+        await close();
+    });
+
+    test("a damaged code in the address is refused in one console line and fixes no deal", async () => {
+        const good = (await (async () => {
+            const { page, close } = await Open({ seed: 8 });
+            await page.click("#Start");
+            const code = await page.evaluate(() => location.hash.slice(1));
+            await close();
+            return code;
+        })());
+        const mistyped = good.slice(0, 4) + (good[4] === "A" ? "B" : "A") + good.slice(5);
+        for (const code of [mistyped, "13-AAAAAAAAAA", "1-AAAA", "1-AAAAAAAAA%3C", "1-AAAAAAAAAA"]) {
+            const { page, warnings, close } = await Open({ hash: code });
+            assert.equal(warnings.length, 1, code);
+            assert.match(warnings[0], new RegExp(`^Kubrin: no deal in "${code.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}": `));
+            assert.equal(await page.$eval("#levelwahl input", input => input.value), "1");
+            await page.click("#Start");
+            assert.deepEqual(await PieceCounts(page), { triangle: 4, rectangle: 0, circle: 0, empty: 21 }, code);
+            await close();
+        }
     });
 
     test("German texts when the browser speaks German", async () => {
@@ -290,32 +429,28 @@ describe("the page", () => {
         await close();
     });
 
-    test("2x pictures where the screen is twice as dense", async () => {
-        const { page, requests, close } = await Open({ scale: 2 });
-        // The board, its cells and the arrows, each drawn from the sheet.
-        const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
-            getComputedStyle(picture).backgroundImage));
-        assert.equal(pictures.length, 42);
-        for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
-        // Each named after its content: pictures/sheet@2x.1a2b3c4d.png.
-        await page.waitForFunction(() => [/background@2x\.\w+\.jpg$/, /sheet@2x\.\w+\.png$/].every(name =>
-            performance.getEntriesByType("resource").some(entry => name.test(entry.name))));
-        assert.ok(!requests.some(url => /pictures\/[a-z-]+\.[0-9a-f]{8}\.(png|jpg)$/.test(url)), "no 1x picture fetched");
-        await close();
-    });
-
-    test("a small window shows all of the page", async () => {
-        const { page, close } = await Open({ width: 400, height: 320 });
-        const outside = await page.evaluate(() => [...document.querySelectorAll("#Form1 > *, .cell")]
-            .filter(element => element.id !== "ImageBackground" && !element.hidden && element.offsetParent)
-            .map(element => ({ id: element.id, box: element.getBoundingClientRect() }))
-            .filter(({ box }) => box.left < 0 || box.top < 0 || box.right > innerWidth + 0.5 || box.bottom > innerHeight + 0.5)
-            .map(({ id }) => id));
-        assert.deepEqual(outside, []);
-        const form = await page.$eval("#Form1", form => form.getBoundingClientRect().toJSON());
-        assert.ok(Math.abs(form.width / form.height - 772 / 462) < 0.01, "scaled, not cut");
-        await close();
-    });
+    // The window drawn larger than its size takes the 2x pictures, on a
+    // screen twice as dense or on one larger than the window; else the 1x.
+    for (const { width, height, scale, dense } of [{ width: 772, height: 462, scale: 2, dense: true },
+                                                   { width: 1920, height: 1080, scale: 1, dense: true },
+                                                   { width: 772, height: 462, scale: 1, dense: false },
+                                                   { width: 360, height: 640, scale: 1, dense: false }]) {
+        test(`${dense ? "2x" : "1x"} pictures at ${width} by ${height}, density ${scale}`, async () => {
+            const { page, requests, close } = await Open({ width, height, scale });
+            // The board, its cells and the arrows, each drawn from the sheet.
+            const pictures = await page.$$eval("[data-picture]", shown => shown.map(picture =>
+                getComputedStyle(picture).backgroundImage));
+            assert.equal(pictures.length, 42);
+            for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
+            // Each named after its content: pictures/sheet@2x.1a2b3c4d.png.
+            const names = dense ? ["background@2x", "sheet@2x"] : ["background", "sheet"];
+            await page.waitForFunction(names => names.every(name => performance.getEntriesByType("resource")
+                .some(entry => new RegExp(`/${name}\\.[0-9a-f]{8}\\.(png|jpg)$`).test(entry.name))), {}, names);
+            const other = dense ? /pictures\/[a-z-]+\.[0-9a-f]{8}\.(png|jpg)$/ : /pictures\/[a-z-]+@2x\.[0-9a-f]{8}\.(png|jpg)$/;
+            assert.deepEqual(requests.filter(url => other.test(url)), [], "no picture of the other density fetched");
+            await close();
+        });
+    }
 
     test("nothing is written and nothing is remembered but the page's own files", async () => {
         const { page, close } = await Open({ seed: 9 });
@@ -345,4 +480,147 @@ describe("the page", () => {
         assert.deepEqual(before[name].map(path => path.slice(1)).sort(), files, "the folder's files, no more");
         await close();
     });
+});
+
+// Screens from a small phone to a large monitor, upright and on their
+// sides; the phones' browsers as a phone lays out a page.
+const Screens = [
+    { width: 320, height: 480, scale: 2, mobile: true },
+    { width: 480, height: 320, scale: 2, mobile: true },
+    { width: 360, height: 640, scale: 3, mobile: true },
+    { width: 640, height: 360, scale: 3, mobile: true },
+    { width: 412, height: 823, scale: 1.75, mobile: true },
+    { width: 768, height: 1024, scale: 2, mobile: true },
+    { width: 400, height: 320 },
+    { width: 772, height: 462 },
+    { width: 1280, height: 720 },
+    { width: 1350, height: 940 },
+    { width: 1920, height: 1080 },
+    { width: 3840, height: 2160 },
+];
+const Named = ({ width, height, mobile }) => `${width} by ${height}${mobile ? ", mobile" : ""}`;
+
+// The window and each of its controls inside a screen of width by height,
+// which is what the player sees, whatever the page thinks its width is;
+// the window as large as the screen lets it be, in its own proportions,
+// in the middle.
+async function AssertFits(page, { width, height }) {
+    const boxes = await page.evaluate(() => [...document.querySelectorAll("#Form1, #Form1 > *, .cell")]
+        .filter(element => element.offsetParent)
+        .map(element => ({ id: element.id, box: element.getBoundingClientRect().toJSON() })));
+    const outside = boxes.filter(({ box }) => box.left < -0.5 || box.top < -0.5 || box.right > width + 0.5 ||
+                                              box.bottom > height + 0.5).map(({ id }) => id);
+    assert.deepEqual(outside, [], "outside the screen");
+    const form = boxes.find(({ id }) => id === "Form1").box;
+    assert.ok(Math.abs(form.width / form.height - 772 / 462) < 0.01, "scaled, not cut");
+    assert.ok(Math.abs(form.width - width) < 0.5 || Math.abs(form.height - height) < 0.5,
+              `as large as the screen lets it be: ${form.width} by ${form.height}`);
+    assert.ok(Math.abs(form.left - (width - form.right)) < 1 && Math.abs(form.top - (height - form.bottom)) < 1,
+              "in the middle");
+}
+
+// A finger's tap in the middle of the control, which has to be on the screen.
+async function Tap(page, selector) {
+    const box = await (await page.$(selector)).boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    const screen = page.viewport();
+    assert.ok(x >= 0 && y >= 0 && x <= screen.width && y <= screen.height, `${selector} on the screen`);
+    await page.touchscreen.tap(x, y);
+}
+
+// Watches from the page's start where the window stands at each frame
+// until the page is ready to play, and the layout's shifts.
+function WatchFrames() {
+    window.shifts = [];
+    new PerformanceObserver(list => window.shifts.push(...list.getEntries().map(entry => entry.value)))
+        .observe({ type: "layout-shift", buffered: true });
+    window.placesSeen = [];
+    const frame = () => {
+        const form = document.getElementById("Form1");
+        if (form) window.placesSeen.push(form.getBoundingClientRect().toJSON());
+        if (!document.body || !document.body.dataset.ready) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
+
+describe("the page on every screen", () => {
+    for (const screen of Screens) {
+        test(`the whole window on ${Named(screen)}`, async () => {
+            const { page, close } = await Open(screen);
+            await AssertFits(page, screen);
+            await close();
+        });
+    }
+
+    test("turning the phone fits the window again", async () => {
+        const upright = { width: 360, height: 640, scale: 3, mobile: true };
+        const { page, close } = await Open(upright);
+        for (const screen of [{ ...upright, width: 640, height: 360 }, upright]) {
+            await page.setViewport({ ...screen, deviceScaleFactor: screen.scale, isMobile: true, hasTouch: true });
+            // The page hears of its new size at the next frame, before the frame's callbacks.
+            await page.waitForFunction(({ width, height }) => document.documentElement.clientWidth === width &&
+                                                              document.documentElement.clientHeight === height,
+                                       {}, screen);
+            await page.evaluate(() => new Promise(resolve => requestAnimationFrame(resolve)));
+            await AssertFits(page, screen);
+        }
+        await close();
+    });
+
+    for (const [width, height] of [[360, 640], [640, 360]]) {
+        test(`a phone ${width < height ? "upright" : "on its side"} plays by touch`, async () => {
+            const { page, close } = await Open({ seed: 7, width, height, scale: 3, mobile: true });
+            await Tap(page, "#levelwahl .drop");
+            assert.equal(await page.$eval("[role=listbox]", list => list.hidden), false, "the list opens");
+            await Tap(page, "[role=option]:nth-child(8)");
+            assert.equal(await page.$eval("#levelwahl input", input => input.value), "8");
+            assert.equal(await Level(page), 8);
+            await Tap(page, "#Start");
+            const dealt = await Cells(page);
+            assert.equal(dealt.filter(picture => picture !== "empty").length, 13, "level 8 dealt");
+            // Each arrow and border cell: a tap makes its move, which four
+            // clicks more (five make a line's full turn) take back.
+            const controls = await page.$$eval(".arrow, .cell:not(.inner)", shown => shown.map(control => control.id));
+            assert.equal(controls.length, 32);
+            for (const control of controls) {
+                await Tap(page, `#${control}`);
+                assert.notDeepEqual(await Cells(page), dealt, `a tap on ${control} moves`);
+                for (let click = 0; click < 4; ++click) await page.click(`#${control}`);
+                assert.deepEqual(await Cells(page), dealt, `the tap on ${control} made its own move`);
+            }
+            if (width > height) {
+                const small = await page.$$eval(".arrow", arrows => arrows.map(arrow => arrow.getBoundingClientRect())
+                    .filter(box => box.width < 24 || box.height < 24).length);
+                assert.equal(small, 0, "the arrows at least 24 pixels each way");
+            }
+            await close();
+        });
+    }
+
+    for (const screen of [{ width: 412, height: 823, scale: 1.75, mobile: true }, { width: 1350, height: 940 },
+                          { width: 360, height: 640, scale: 3, mobile: true }, { width: 1920, height: 1080 }]) {
+        test(`the window stands still from the first frame on ${Named(screen)}`, async () => {
+            // The module comes only once three frames are drawn, as on a slow
+            // network: the window stands where it stays without it.
+            const beforeLoad = async page => {
+                await page.evaluateOnNewDocument(WatchFrames);
+                await page.setRequestInterception(true);
+                page.on("request", async request => {
+                    if (/\/kubrin\.[0-9a-f]{8}\.js$/.test(request.url()))  // the module's script, named after its content
+                        await page.waitForFunction(() => window.placesSeen && window.placesSeen.length >= 3);
+                    await request.continue();
+                });
+            };
+            const { page, close } = await Open({ ...screen, beforeLoad });
+            const { seen, shifts, final } = await page.evaluate(() => ({
+                seen: window.placesSeen, shifts: window.shifts,
+                final: document.getElementById("Form1").getBoundingClientRect().toJSON() }));
+            assert.ok(seen.length > 0, "frames seen");
+            const Rounded = box => [box.left, box.top, box.width, box.height].map(value => value.toFixed(2));
+            for (const place of seen) assert.deepEqual(Rounded(place), Rounded(final), "where the window first stood");
+            const shifted = shifts.reduce((sum, value) => sum + value, 0);
+            assert.ok(shifted < 0.01, `the layout shifted by ${shifted}`);
+            await close();
+        });
+    }
 });

@@ -135,26 +135,6 @@ class LevelBox {
     }
 }
 
-// Of an arrow's two neighbours in the ring, the one that lies the way the
-// cursor key points; none when neither does (Up on the top side).
-function NeighbourToward(ring, place, direction) {
-    const centre = arrow => ({ x: arrow.x + arrow.width / 2, y: arrow.y + arrow.height / 2 });
-    let best = null, bestReach = 0;
-    for (const step of [1, -1]) {
-        const neighbour = ring[(place + step + ring.length) % ring.length];
-        const from = centre(ring[place].layout), to = centre(neighbour.layout);
-        const reach = (to.x - from.x) * direction.x + (to.y - from.y) * direction.y;
-        if (reach > bestReach) {
-            best = neighbour;
-            bestReach = reach;
-        }
-    }
-    return best;
-}
-
-const Directions = { ArrowLeft: { x: -1, y: 0 }, ArrowRight: { x: 1, y: 0 }, ArrowUp: { x: 0, y: -1 },
-                     ArrowDown: { x: 0, y: 1 } };
-
 function OpenPage() {
     const page = Module.Page();
     const form = document.getElementById("Form1");
@@ -190,6 +170,23 @@ function OpenPage() {
     const startClick = () => {
         forgetHint();
         game.StartClick();
+        ShowDealInAddress(game);
+    };
+    const restartClick = () => {
+        forgetHint();
+        game.RestartClick();
+        ShowDealInAddress(game);
+    };
+    // A move taken back is said as the hint is, on the arrow that made it,
+    // which Return then plays again.
+    const undo = () => {
+        const index = game.Undo();
+        if (index < 0) return;
+        forgetHint();
+        const arrow = controls.arrows.find(shown => shown.index === index);
+        arrow.element.setAttribute("aria-description", arrow.layout.takenBack);
+        announcement.textContent = arrow.layout.takenBack;
+        arrow.element.focus();
     };
     // The hint shows as the keyboard focus on the arrow of its move, which
     // Return then plays; a screen reader hears the hint's words.
@@ -214,9 +211,7 @@ function OpenPage() {
     });
     start.addEventListener("click", startClick);
 
-    // The ring, clockwise from the top left, as the cursor keys go round it.
     page.arrows.forEach((layout, index) => controls.arrows.push({ layout, index }));
-    controls.arrows.sort((a, b) => a.layout.ring - b.layout.ring);
     for (const arrow of controls.arrows) {
         const element = document.getElementById(arrow.layout.name);
         element.setAttribute("aria-label", arrow.layout.spoken);
@@ -240,33 +235,64 @@ function OpenPage() {
         const control = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
         const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
         const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-        const place = controls.arrows.findIndex(arrow => arrow.element === document.activeElement);
+        // Where a cursor key leads from the arrow with the focus, as the build
+        // wrote it from the layout's ring: an id, empty for nowhere; nothing
+        // for another key or away from the arrows.
+        const toward = document.activeElement?.dataset?.[`toward${event.key}`];
         if ((plain && key === "F2") || (control && key === "n")) startClick();
         // H is typed into the level box; Ctrl+H works there too.
         else if ((plain && key === "h" && event.target !== controls.levelBox.input) || (control && key === "h"))
             showHint();
         else if (plain && key === "F1") showHelp();
-        else if (plain && place >= 0 && Directions[key]) {
-            const neighbour = NeighbourToward(controls.arrows, place, Directions[key]);
-            if (neighbour) neighbour.element.focus();
+        // The level box keeps Ctrl+Z for its typing, as any text box does.
+        else if (control && key === "z" && event.target !== controls.levelBox.input) undo();
+        // The browser may keep Ctrl+R for itself; Shift+F2 it leaves to the page.
+        else if ((control && key === "r") || (ShiftOnly(event) && key === "F2")) restartClick();
+        else if (plain && toward !== undefined) {
+            if (toward) document.getElementById(toward).focus();
         } else return;
         event.preventDefault();
     });
 
+    // Once the level box is there to show the deal's level.
+    OfferDealOfAddress(game);
     start.focus();
     form.removeAttribute("aria-busy");
     document.body.dataset.ready = "true";
     performance.mark("playable");
 }
 
-// The window at its designed size, scaled down to a smaller screen, whole.
+const ShiftOnly = event => event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+
+// An address that ends in a deal's code, as ShowDealInAddress writes it,
+// has the first start deal that deal; "#seed=" is the tests' own.
+function OfferDealOfAddress(game) {
+    // Its characters need no escape in an address, so it is read as it stands.
+    const code = location.hash.slice(1);
+    if (code === "" || code.startsWith("seed=")) return;
+    const refusal = game.OfferDeal(code);
+    if (refusal) console.warn(`Kubrin: no deal in "${code}": ${refusal}`);
+}
+
+// The deal in play, in the address to send a friend; the history keeps no
+// entry for each start.
+function ShowDealInAddress(game) {
+    const code = game.DealCode();
+    if (code) history.replaceState(null, "", `#${code}`);
+}
+
+// The window at its designed size, scaled whole to the screen, up or down,
+// and centred on it. The screen is the root's box, which the window never
+// widens (the body clips it), so a phone's browser lays the page out at the
+// phone's own width. Run at once: the first frame waits for this script, so
+// the window is never drawn anywhere else.
 function FitPage() {
     const form = document.getElementById("Form1");
+    const root = document.documentElement;
     const width = form.offsetWidth, height = form.offsetHeight;
-    const scale = Math.min(1, innerWidth / width, innerHeight / height);
-    form.style.transform = `scale(${scale})`;
-    form.style.left = `${Math.max(0, (innerWidth - width * scale) / 2)}px`;
-    form.style.top = `${Math.max(0, (innerHeight - height * scale) / 2)}px`;
+    const scale = Math.min(root.clientWidth / width, root.clientHeight / height);
+    const left = (root.clientWidth - width * scale) / 2, top = (root.clientHeight - height * scale) / 2;
+    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
 }
+FitPage();
 addEventListener("resize", FitPage);
-addEventListener("DOMContentLoaded", FitPage);

@@ -1,7 +1,6 @@
 #include "page_controls.h"
 
 #include "accessible_texts.h"
-#include "translate_text.h"
 
 #include <string_view>
 
@@ -45,21 +44,9 @@ std::string PictureName(const char* file)
     return std::string(name.substr(0, name.find('.')));
 }
 
-std::string Filled(const char* text, std::initializer_list<std::string> values)
-{
-    std::string filled = TranslateText(text);
-    int number = 1;
-    for (const std::string& value : values) {
-        const std::string mark = "%" + std::to_string(number++);
-        if (const auto at = filled.find(mark); at != std::string::npos) filled.replace(at, mark.size(), value);
-    }
-    return filled;
-}
-
 std::string CellName(int column, int row, PieceKind kind)
 {
-    return Filled(AccessibleTexts::Cell,
-                  {std::to_string(row + 1), std::to_string(column + 1), TranslateText(SpokenKind(kind))});
+    return AccessibleTexts::CellWords(column, row, SpokenKind(kind));
 }
 
 } // namespace PageControls

@@ -3,7 +3,6 @@
 #include "piece_kind.h"
 #include "window_geometry.h"
 
-#include <initializer_list>
 #include <string>
 
 // What the page's markup, made at build time, and its module at run time
@@ -18,9 +17,6 @@ std::string Css(Geometry::Colour colour);
 // The picture file's name without its ending.
 const char* PictureOf(PieceKind kind);
 std::string PictureName(const char* file);
-
-// A catalog text, translated, with its %1, %2, ... filled in, as the desktop's arg() does.
-std::string Filled(const char* text, std::initializer_list<std::string> values);
 
 // What a screen reader says of a cell and its piece.
 std::string CellName(int column, int row, PieceKind kind);

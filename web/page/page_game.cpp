@@ -3,6 +3,7 @@
 // names, and the translations of the controls' texts.
 #include "accessible_texts.h"
 #include "clock_text.h"
+#include "deal_code.h"
 #include "game.h"
 #include "message_table.h"
 #include "move.h"
@@ -13,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,16 +26,6 @@ using namespace PageControls;
 
 // The catalogs are compiled into the page's virtual file system.
 constexpr const char* CatalogFolder = "/locale";
-
-val Place(Geometry::Rect rect)
-{
-    val place = val::object();
-    place.set("x", rect.x);
-    place.set("y", rect.y);
-    place.set("width", rect.width);
-    place.set("height", rect.height);
-    return place;
-}
 
 class PageView : public GameView {
 public:
@@ -95,36 +87,47 @@ public:
     void levelwahlChange(const std::string& text) { game_.levelwahlChange(text); }
     void Timer1Timer() { game_.Timer1Timer(); }
     // A cell, or the arrow of a border cell: the rules decide whether it moves.
-    void CellClick(int column, int row)
+    void CellClick(int column, int row) { game_.CellClick({column, row}); }
+    void RestartClick() { game_.RestartClick(); }
+    // The arrow of the move taken back, by its place in the layout's list; -1 for none.
+    int Undo() { return ArrowOf(game_.Undo()); }
+    // The code of the deal in play, for the address; empty before the first start.
+    std::string DealCode() const
     {
-        if (game_.feldSelectCell({column, row})) game_.feldClick();
+        const auto dealt = game_.Dealt();
+        return dealt ? ::DealCode(*dealt) : std::string();
     }
-    // The level chosen, for a test's look at the state.
+    // A code from the address: the first start deals it. Why it names no deal, if it does not.
+    std::string OfferDeal(const std::string& code)
+    {
+        const DealReading read = ReadDealCode(code);
+        if (read.deal) game_.OfferDeal(*read.deal);
+        return read.refusal;
+    }
+    // The level chosen and the seconds counted, for a test's look at the state.
     int Level() const { return game_.State().Level; }
+    int Ticks() const { return game_.State().Ticks; }
     // The arrow of the hint's move, by its place in the layout's list; -1 for none.
-    int Hint()
-    {
-        const auto hint = game_.Hint();
-        for (std::size_t i = 0; hint && i < Geometry::Arrows.size(); ++i)
-            if (BorderMove({Geometry::Arrows[i].column, Geometry::Arrows[i].row}) == *hint) return int(i);
-        return -1;
-    }
+    int Hint() { return ArrowOf(game_.Hint()); }
 
 private:
+    static int ArrowOf(const std::optional<Move>& move)
+    {
+        return move ? *Geometry::ArrowAt(move->BorderCell().column, move->BorderCell().row) : -1;
+    }
+
     PageView view_;
     Game game_;  // declared after the view it shows on
 };
 
 // The page's texts in the browser's language, by the ids of the controls the
-// markup made at build time, and the arrows' places the cursor keys go by.
+// markup made at build time.
 val Page()
 {
     UseCatalogFolder(CatalogFolder);
     val page = val::object();
     page.set("language", CatalogLanguage());
     page.set("caption", TranslateText(WindowTexts::Caption));
-    page.set("width", Geometry::ShownClient.width);
-    page.set("height", Geometry::ShownClient.height);
     page.set("boardName", TranslateText(AccessibleTexts::Board));
     page.set("levelName", TranslateText(AccessibleTexts::Level));
     page.set("startText", TranslateText(WindowTexts::StartButton));
@@ -137,13 +140,12 @@ val Page()
 
     val arrows = val::array();
     for (const Geometry::Arrow& arrow : Geometry::Arrows) {
-        val shown = Place(arrow.place);
+        val shown = val::object();
         const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
-        const std::string line = std::to_string(words.spokenLine);
         shown.set("name", std::string(arrow.name));
-        shown.set("ring", arrow.ring);
-        shown.set("spoken", Filled(words.spokenName, {line}));
-        shown.set("hint", Filled(words.hintName, {line}));
+        shown.set("spoken", words.Spoken());
+        shown.set("hint", words.Hint());
+        shown.set("takenBack", words.TakenBack());
         arrows.call<void>("push", shown);
     }
     page.set("arrows", arrows);
@@ -167,5 +169,10 @@ EMSCRIPTEN_BINDINGS(kubrin)
         .function("Timer1Timer", &PageGame::Timer1Timer)
         .function("CellClick", &PageGame::CellClick)
         .function("Hint", &PageGame::Hint)
-        .function("Level", &PageGame::Level);
+        .function("RestartClick", &PageGame::RestartClick)
+        .function("Undo", &PageGame::Undo)
+        .function("DealCode", &PageGame::DealCode)
+        .function("OfferDeal", &PageGame::OfferDeal)
+        .function("Level", &PageGame::Level)
+        .function("Ticks", &PageGame::Ticks);
 }

@@ -4,9 +4,10 @@
 // the module, once it runs, only puts in the translations and the play.
 // The pictures are one sheet, drawn by the build from the recipe written
 // here: each picture at the size the window shows it, side by side.
-//   page_markup <markup file> <style sheet> <sheet recipe>
+//   page_markup <markup file> <style sheet> <sheet recipe> <pictures' preloads>
 #include "accessible_texts.h"
 #include "board.h"
+#include "keyboard_ring.h"
 #include "level_table.h"
 #include "move.h"
 #include "page_controls.h"
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -36,6 +36,17 @@ std::string Escaped(const std::string& text)
         }
     }
     return escaped;
+}
+
+const char* DomKeyName(KeyboardRing::CursorKey key)
+{
+    switch (key) {
+    case KeyboardRing::CursorKey::Left: return "arrow-left";
+    case KeyboardRing::CursorKey::Right: return "arrow-right";
+    case KeyboardRing::CursorKey::Up: return "arrow-up";
+    case KeyboardRing::CursorKey::Down: break;
+    }
+    return "arrow-down";
 }
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
@@ -86,6 +97,49 @@ std::string Placed(const std::string& id, Geometry::Rect place)
 }
 
 std::string Placed(const std::string& id, Geometry::Point place) { return Placed(id, {place.x, place.y, 0, 0}); }
+
+// A screen larger than the window every way draws it larger than its size:
+// the 2x pictures then, whatever the screen's density; the page asks for
+// each picture at the density it will be drawn at, before its style sheet
+// says so.
+class Densities {
+public:
+    Densities()
+        : enlarged_("(width > " + Px(Geometry::ShownClient.width) + ") and (height > " +
+                    Px(Geometry::ShownClient.height) + ")")
+    {
+    }
+
+    // A picture of the window (name.extension) and its selectors.
+    void Add(const std::string& name, const std::string& extension, const std::string& selectors)
+    {
+        const std::string single = "pictures/" + name + "." + extension;
+        const std::string dense = "pictures/" + name + "@2x." + extension;
+        preloads_ += "<link rel=\"preload\" as=\"image\" imagesrcset=\"" + single + " 1x, " + dense +
+                     " 2x\" media=\"not all and " + enlarged_ + "\">\n";
+        preloads_ += "<link rel=\"preload\" as=\"image\" href=\"" + dense + "\" media=\"" + enlarged_ + "\">\n";
+        rules_ += selectors + " { background-image: url(\"" + dense + "\"); }\n";
+    }
+    std::string Preloads() const { return preloads_; }
+    std::string Rules() const { return "@media " + enlarged_ + " {\n" + rules_ + "}\n"; }
+
+private:
+    std::string enlarged_, preloads_, rules_;
+};
+
+// The arrow each cursor key leads to from a place of the ring, by its id,
+// empty for none; the page's script looks it up by the key's DOM name
+// (data-toward-arrow-left is its dataset's towardArrowLeft).
+std::string Neighbours(int place)
+{
+    std::string attributes;
+    for (const KeyboardRing::CursorKey key : KeyboardRing::CursorKeys) {
+        const auto neighbour = KeyboardRing::NeighbourToward(place, key);
+        attributes += std::string(" data-toward-") + DomKeyName(key) + "=\"" +
+                      (neighbour ? Geometry::Arrows[KeyboardRing::Order[*neighbour]].name : "") + "\"";
+    }
+    return attributes;
+}
 
 } // namespace
 
@@ -152,15 +206,14 @@ int main(int, char** argv)
               "</button>\n";
     places += Placed("Start", Geometry::StartButton);
 
-    std::vector<Geometry::Arrow> ring(Geometry::Arrows.begin(), Geometry::Arrows.end());
-    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.ring < b.ring; });
-    for (const Geometry::Arrow& arrow : ring) {
+    for (int place = 0; place < KeyboardRing::Size; ++place) {
+        const Geometry::Arrow& arrow = Geometry::Arrows[KeyboardRing::Order[place]];
         const auto words = AccessibleTexts::WordsFor(arrow.column, arrow.row, Board::Size);
         markup += Picture(PictureName(arrow.picture),
                           " id=\"" + std::string(arrow.name) + "\" tabindex=\"0\" role=\"button\" aria-label=\"" +
-                              Escaped(Filled(words.spokenName, {std::to_string(words.spokenLine)})) +
+                              Escaped(words.Spoken()) +
                               "\" data-column=\"" + std::to_string(arrow.column) + "\" data-row=\"" +
-                              std::to_string(arrow.row) + "\"",
+                              std::to_string(arrow.row) + "\"" + Neighbours(place),
                           "picture arrow") +
                   "\n";
         places += Placed(arrow.name, arrow.place);
@@ -169,8 +222,13 @@ int main(int, char** argv)
     markup += "<a id=\"LabelTovin\" href=\"kubrin.html\" target=\"_blank\" rel=\"noopener\">kubrin.html</a>\n";
     places += Placed("LabelTovin", Geometry::Link);
 
+    Densities densities;
+    densities.Add("background", "jpg", "#ImageBackground");
+    densities.Add("sheet", "png", "[data-picture]");
+
     std::ofstream(argv[1]) << markup;
-    std::ofstream(argv[2]) << places << sheet.Rules();
+    std::ofstream(argv[2]) << places << sheet.Rules() << densities.Rules();
     std::ofstream(argv[3]) << sheet.Recipe();
+    std::ofstream(argv[4]) << densities.Preloads();
     return 0;
 }
