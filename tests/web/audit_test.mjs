@@ -37,8 +37,6 @@ const unreadable = new Set([
 
 // What the page does not pass yet, and what brings it.
 const awaited = {
-    "cumulative-layout-shift": "the window placed before the first paint, with the fitting",
-    "page-has-heading-one": "the page's heading, with the fitting",
     "font-display": "not done yet: the texts shown while the fonts load",
     "modern-image-formats": "not done yet: the pictures as WebP",
     "uses-optimized-images": "not done yet: the pictures as WebP",
@@ -76,11 +74,15 @@ describe("Lighthouse", () => {
             assert.deepEqual(lhr.runWarnings, []);
         });
 
-        for (const [id, slice] of Object.entries(awaited).filter(([id]) => !id.startsWith("page-")))
-            test(`${preset}: ${id} passes`, { todo: slice }, () => {
+        test(`${preset}: the window holds still, a layout shift below 0.01`, () => {
+            const shift = lhr.audits["cumulative-layout-shift"];
+            assert.ok(shift.numericValue < 0.01, shift.displayValue);
+        });
+
+        for (const [id, undone] of Object.entries(awaited))
+            test(`${preset}: ${id} passes`, { todo: undone }, () => {
                 const audit = lhr.audits[id];
                 assert.equal(audit.score, 1, `${audit.title} ${audit.displayValue ?? ""}`);
-                if (id === "cumulative-layout-shift") assert.ok(audit.numericValue < 0.01, audit.displayValue);
             });
     }
 });
@@ -153,11 +155,5 @@ describe("axe-core", () => {
     });
 
     for (const name of Object.keys(states))
-        test(`${name}: no violation`, () => {
-            assert.deepEqual(results[name].filter(violation => !awaited[violation.split(":")[0]]), []);
-        });
-    test("the page has its heading", { todo: awaited["page-has-heading-one"] }, () => {
-        assert.deepEqual(Object.values(results).flat().filter(violation => violation.startsWith("page-has-heading-one")),
-                         []);
-    });
+        test(`${name}: no violation`, () => { assert.deepEqual(results[name], []); });
 });
