@@ -63,7 +63,7 @@ const Drawn = async () => {
 for (const scale of [1, 2]) {
     const { page, context, fetched } = await Open("index.html", scale);
     await page.waitForSelector("body[data-ready]");
-    for (let wait = 0; !fetched.includes("/kubrin_hints.wasm"); wait += 50) {
+    for (let wait = 0; !fetched.some(file => /^\/kubrin_hints\.[0-9a-f]{8}\.wasm$/.test(file)); wait += 50) {
         if (wait > 20000) throw new Error("the hint worker's module was never fetched");
         await new Promise(resolve => setTimeout(resolve, 50));
     }

@@ -3,7 +3,8 @@
 #   web.sh         installs what is missing, then builds build-web/, a folder
 #                  any static web server serves (the build's own files are
 #                  in build-wasm/)
-#   web.sh serve   builds, then serves build-web/ on localhost
+#   web.sh serve   builds, then serves build-web/ on localhost, compressed and
+#                  with cache headers, as docs/web.md asks of any host
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,5 @@ cmake --build build-wasm
 if [[ ${1:-} == serve ]]; then
   port=${KUBRIN_WEB_PORT:-8642}
   echo "Kubrin is at http://localhost:$port/ (Ctrl+C stops serving)"
-  exec python3 -m http.server --bind 127.0.0.1 --directory build-web "$port"
+  exec python3 scripts/serve.py build-web "$port"
 fi

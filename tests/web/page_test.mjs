@@ -8,8 +8,10 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 
 import { Launch, PieceCounts } from "./browser.mjs";
+import { PublishedFiles } from "./served.mjs";
 
 const address = process.env.KUBRIN_PAGE;
+const folder = process.env.KUBRIN_FOLDER;
 const source = new URL("../..", import.meta.url).pathname;
 const levelBoxCases = JSON.parse(readFileSync(`${source}/tests/support/level_box_cases.json`)).cases;
 // The first hints of fixed deals, as the rules' suite finds them natively.
@@ -480,17 +482,27 @@ describe("the page", () => {
                 getComputedStyle(picture).backgroundImage));
             assert.equal(pictures.length, 42);
             for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
-            const names = dense ? ["background@2x.jpg", "sheet@2x.png"] : ["background.jpg", "sheet.png"];
-            await page.waitForFunction(names => names.every(name =>
-                performance.getEntriesByType("resource").some(entry => entry.name.endsWith(`/${name}`))), {}, names);
-            const other = dense ? /pictures\/[a-z-]+\.(png|jpg)$/ : /pictures\/[a-z-]+@2x\.(png|jpg)$/;
+            // Each named after its content: pictures/sheet@2x.1a2b3c4d.png.
+            const names = dense ? ["background@2x", "sheet@2x"] : ["background", "sheet"];
+            await page.waitForFunction(names => names.every(name => performance.getEntriesByType("resource")
+                .some(entry => new RegExp(`/${name}\\.[0-9a-f]{8}\\.(png|jpg)$`).test(entry.name))), {}, names);
+            const other = dense ? /pictures\/[a-z-]+\.[0-9a-f]{8}\.(png|jpg)$/ : /pictures\/[a-z-]+@2x\.[0-9a-f]{8}\.(png|jpg)$/;
             assert.deepEqual(requests.filter(url => other.test(url)), [], "no picture of the other density fetched");
             await close();
         });
     }
 
-    test("nothing is written and nothing is remembered", async () => {
+    test("nothing is written and nothing is remembered but the page's own files", async () => {
         const { page, close } = await Open({ seed: 9 });
+        // What the service worker keeps, once it has kept it: each cache's files.
+        const cached = () => page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            const kept = {};
+            for (const name of await caches.keys())
+                kept[name] = (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname);
+            return kept;
+        });
+        const before = await cached();
         await StartLevel(page, 3);
         await AskHint(page);
         await page.keyboard.press("Enter");
@@ -499,9 +511,13 @@ describe("the page", () => {
             local: localStorage.length,
             session: sessionStorage.length,
             databases: (await indexedDB.databases()).length,
-            caches: (await caches.keys()).length,
         }));
-        assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0, caches: 0 });
+        assert.deepEqual(kept, { cookies: "", local: 0, session: 0, databases: 0 });
+        assert.deepEqual(await cached(), before, "play adds nothing to the cache");
+        const [name, ...others] = Object.keys(before);
+        assert.deepEqual(others, [], "one cache");
+        const files = PublishedFiles(folder).filter(file => file !== "kubrin_service_worker.js");
+        assert.deepEqual(before[name].map(path => path.slice(1)).sort(), files, "the folder's files, no more");
         await close();
     });
 });
@@ -630,7 +646,7 @@ describe("the page on every screen", () => {
                 await page.evaluateOnNewDocument(WatchFrames);
                 await page.setRequestInterception(true);
                 page.on("request", async request => {
-                    if (request.url().endsWith("/kubrin.js"))
+                    if (/\/kubrin\.[0-9a-f]{8}\.js$/.test(request.url()))  // the module's script, named after its content
                         await page.waitForFunction(() => window.placesSeen && window.placesSeen.length >= 3);
                     await request.continue();
                 });
@@ -684,7 +700,7 @@ describe("the hint's worker", () => {
     });
 
     test("a hint asked before the worker is ready shows once it answers, the clock ticking meanwhile", async () => {
-        const { page, release, close } = await Open({ seed: 12, hold: "kubrin_hints.wasm" });
+        const { page, release, close } = await Open({ seed: 12, hold: "kubrin_hints.*.wasm" });
         await StartLevel(page, 1);
         await page.keyboard.press("h");
         await Time(page, "Rest: 04:59 ");
@@ -703,7 +719,7 @@ describe("the hint's worker", () => {
     for (const [between, act] of [["a move", page => page.click("#ImageO2")],
                                   ["a start", page => StartLevel(page, 2)]]) {
         test(`a hint not yet answered when ${between} comes is dropped`, async () => {
-            const { page, release, close } = await Open({ seed: 13, hold: "kubrin_hints.wasm" });
+            const { page, release, close } = await Open({ seed: 13, hold: "kubrin_hints.*.wasm" });
             await StartLevel(page, 1);
             await Announcements(page);
             await page.keyboard.press("h");

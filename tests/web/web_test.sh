@@ -9,13 +9,16 @@ cd "$(dirname "$0")/../.."
 bash scripts/web.sh
 ctest --test-dir build-wasm --output-on-failure
 
-# puppeteer-core as the lockfile has it; it downloads no browser.
+# puppeteer-core, Lighthouse and axe-core as the lockfile has them; they
+# download no browser.
 installed=tests/web/node_modules/.installed-lock.json
 if ! cmp -s tests/web/package-lock.json "$installed"; then
-  npm ci --prefix tests/web --no-audit --no-fund
+  npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts
   cp tests/web/package-lock.json "$installed"
 fi
 
 source tests/web/serve.sh build-web
-KUBRIN_PAGE="http://127.0.0.1:$port/" KUBRIN_LOCALE="$PWD/build-wasm/page/locale" \
-  node --test tests/web/page_test.mjs
+# One file at a time: Lighthouse's timings want the machine to themselves.
+KUBRIN_PAGE="http://127.0.0.1:$port/" KUBRIN_FOLDER="$PWD/build-web" KUBRIN_PAGE_FILES="$PWD/build-wasm/page/files" \
+  KUBRIN_LOCALE="$PWD/build-wasm/page/locale" \
+  node --test --test-concurrency=1 tests/web/page_test.mjs tests/web/offline_test.mjs tests/web/audit_test.mjs

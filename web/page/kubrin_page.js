@@ -11,6 +11,11 @@ var Module = { onRuntimeInitialized: () => OpenPage() };
 if (!/^en\b/i.test((navigator.languages && navigator.languages[0]) || "en"))
     document.documentElement.classList.add("translating");
 
+// The service worker keeps the page's own files for playing offline; it is
+// asked for once the page has loaded, so its fetches never delay the first draw.
+if ("serviceWorker" in navigator)
+    addEventListener("load", () => navigator.serviceWorker.register("kubrin_service_worker.js"));
+
 // The rules' view: each call shows what the rules decided, nothing more.
 class PageView {
     constructor(controls) {
@@ -80,10 +85,11 @@ class LevelBox {
         drop.addEventListener("mousedown", event => { event.preventDefault(); this.input.focus(); });
         drop.addEventListener("click", () => this.Open(this.list.hidden));
         this.input.addEventListener("blur", () => this.Open(false));
+        // Not passive: the wheel steps the box instead of scrolling.
         this.box.addEventListener("wheel", event => {
             event.preventDefault();
             this.Step(Math.sign(event.deltaY));
-        });
+        }, { passive: false });
     }
 
     // Written by the rules, which run the box's handler themselves.
