@@ -6,9 +6,8 @@
 #include "board.h"
 #include "level_table.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "table_rows.h"
+
 #include <string>
 #include <vector>
 
@@ -22,12 +21,8 @@ struct FewestDeal {
 // From fewest-moves.tsv beside this file.
 inline std::vector<FewestDeal> FewestDeals(int level)
 {
-    std::ifstream in(KUBRIN_FEWEST_MOVES);
-    if (!in) throw std::runtime_error("cannot read " KUBRIN_FEWEST_MOVES);
     std::vector<FewestDeal> deals;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || line.rfind("level", 0) == 0) continue;
-        std::istringstream fields(line);
+    for (std::istringstream& fields : TableRows(KUBRIN_FEWEST_MOVES)) {
         int dealLevel = 0;
         std::string cells;
         FewestDeal deal{};

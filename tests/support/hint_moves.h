@@ -6,9 +6,9 @@
 #include "board.h"
 #include "board_text.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "table_rows.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,12 +20,8 @@ struct HintMove {
 
 inline std::vector<HintMove> HintMoves()
 {
-    std::ifstream in(KUBRIN_HINT_MOVES);
-    if (!in) throw std::runtime_error("cannot read " KUBRIN_HINT_MOVES);
     std::vector<HintMove> moves;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || line.rfind("level", 0) == 0) continue;
-        std::istringstream fields(line);
+    for (std::istringstream& fields : TableRows(KUBRIN_HINT_MOVES)) {
         HintMove move{};
         unsigned seed = 0;
         std::string cells;
