@@ -148,10 +148,14 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     };
     QImage screen = Screen(), shownTime = screen.copy(timeLabel);
-    // A tick a second, seen through screenshots that take a while each.
-    auto lastTick = since(), longestStill = 0ms;
+    // A tick a second, seen through screenshots that take a while each, the
+    // longer the busier the machine: a change is seen up to one gap between
+    // screenshots late, so that gap is taken off what the clock stood still.
+    auto lastTick = since(), longestStill = 0ms, lastShot = since(), longestGap = 0ms;
     const auto watch = [&] {
         screen = Screen();
+        longestGap = std::max(longestGap, since() - lastShot);
+        lastShot = since();
         const QImage now = screen.copy(timeLabel);
         if (now == shownTime) return;
         longestStill = std::max(longestStill, since() - lastTick);
@@ -164,9 +168,13 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
     X({"xdotool", "key", "h"});
     ASSERT_TRUE(WaitFor([&] { return watch(), screen.copy(arrows) != unhinted; }, 10s)) << "the first hint showed";
     // The clock is watched through the presses that ask again.
-    lastTick = since();
-    longestStill = 0ms;
-    X({"xdotool", "key", "--delay", "0", "--repeat", "500", "h"});
+    lastTick = lastShot = since();
+    longestStill = longestGap = 0ms;
+    // Watched while they are pressed, not only after: the screenshots then
+    // stand between a tick and its sight, not the presses.
+    const Process presses =
+        Process::Start({"xdotool", "key", "--delay", "0", "--repeat", "500", "h"}, display.Variables() + session);
+    while (presses.Running()) watch();
     const auto released = since();
 
     // The focus is on the hint's arrow: Return plays it.
@@ -177,7 +185,9 @@ TEST_F(RealWindow, HeldHintKeyLeavesTheClockTickingAndTheNextMoveAtOnce)
 
     while (since() < released + 3s) watch();
     longestStill = std::max(longestStill, since() - lastTick);
-    EXPECT_LT(longestStill, 3500ms) << "the clock stood still that long while H was held";
+    EXPECT_LT(longestStill - longestGap, 2500ms)
+        << "the clock stood still at least that long while H was held (seen still " << longestStill.count()
+        << " ms, screenshots up to " << longestGap.count() << " ms apart)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScaledWindow, ::testing::Values(1, 2),
