@@ -35,13 +35,6 @@ const unreadable = new Set([
     "prioritize-lcp-image", "render-blocking-resources",
 ]);
 
-// What the page does not pass yet, and what brings it.
-const awaited = {
-    "font-display": "not done yet: the texts shown while the fonts load",
-    "modern-image-formats": "not done yet: the pictures as WebP",
-    "uses-optimized-images": "not done yet: the pictures as WebP",
-};
-
 describe("Lighthouse", () => {
     for (const preset of ["mobile", "desktop"]) {
         let lhr;
@@ -58,7 +51,7 @@ describe("Lighthouse", () => {
 
         test(`${preset}: every audit that does not time the page passes`, () => {
             const failed = Object.values(lhr.audits)
-                .filter(audit => audit.score !== null && audit.score < 1 && !timings.has(audit.id) && !awaited[audit.id])
+                .filter(audit => audit.score !== null && audit.score < 1 && !timings.has(audit.id))
                 .filter(audit => !["informative", "manual", "notApplicable"].includes(audit.scoreDisplayMode))
                 .map(audit => `${audit.id}: ${audit.title} ${audit.displayValue ?? ""}`);
             assert.deepEqual(failed, []);
@@ -78,12 +71,6 @@ describe("Lighthouse", () => {
             const shift = lhr.audits["cumulative-layout-shift"];
             assert.ok(shift.numericValue < 0.01, shift.displayValue);
         });
-
-        for (const [id, undone] of Object.entries(awaited))
-            test(`${preset}: ${id} passes`, { todo: undone }, () => {
-                const audit = lhr.audits[id];
-                assert.equal(audit.score, 1, `${audit.title} ${audit.displayValue ?? ""}`);
-            });
     }
 });
 

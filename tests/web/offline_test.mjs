@@ -114,7 +114,7 @@ describe("served", () => {
         for (const [file, type] of [[/^index\.html$/, "text/html"], [/^kubrin\.\w+\.js$/, "text/javascript"],
                                     [/^kubrin\.\w+\.wasm$/, "application/wasm"],
                                     [/\.webmanifest$/, "application/manifest+json"], [/\.woff2$/, "font/woff2"],
-                                    [/\.css$/, "text/css"], [/\.png$/, "image/png"], [/\.jpg$/, "image/jpeg"]]) {
+                                    [/\.css$/, "text/css"], [/\.png$/, "image/png"], [/\.webp$/, "image/webp"]]) {
             const named = files.filter(name => file.test(name));
             assert.ok(named.length > 0, `a file like ${file}`);
             for (const name of named) {

@@ -482,11 +482,11 @@ describe("the page", () => {
                 getComputedStyle(picture).backgroundImage));
             assert.equal(pictures.length, 42);
             for (const picture of pictures) assert.match(picture, /pictures\/sheet/);
-            // Each named after its content: pictures/sheet@2x.1a2b3c4d.png.
+            // Each named after its content: pictures/sheet@2x.1a2b3c4d.webp.
             const names = dense ? ["background@2x", "sheet@2x"] : ["background", "sheet"];
             await page.waitForFunction(names => names.every(name => performance.getEntriesByType("resource")
-                .some(entry => new RegExp(`/${name}\\.[0-9a-f]{8}\\.(png|jpg)$`).test(entry.name))), {}, names);
-            const other = dense ? /pictures\/[a-z-]+\.[0-9a-f]{8}\.(png|jpg)$/ : /pictures\/[a-z-]+@2x\.[0-9a-f]{8}\.(png|jpg)$/;
+                .some(entry => new RegExp(`/${name}\\.[0-9a-f]{8}\\.webp$`).test(entry.name))), {}, names);
+            const other = dense ? /pictures\/[a-z-]+\.[0-9a-f]{8}\.webp$/ : /pictures\/[a-z-]+@2x\.[0-9a-f]{8}\.webp$/;
             assert.deepEqual(requests.filter(url => other.test(url)), [], "no picture of the other density fetched");
             await close();
         });

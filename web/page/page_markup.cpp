@@ -223,8 +223,8 @@ int main(int, char** argv)
     places += Placed("LabelTovin", Geometry::Link);
 
     Densities densities;
-    densities.Add("background", "jpg", "#ImageBackground");
-    densities.Add("sheet", "png", "[data-picture]");
+    densities.Add("background", "webp", "#ImageBackground");
+    densities.Add("sheet", "webp", "[data-picture]");
 
     std::ofstream(argv[1]) << markup;
     std::ofstream(argv[2]) << places << sheet.Rules() << densities.Rules();

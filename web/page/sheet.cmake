@@ -36,5 +36,7 @@ foreach(line ${lines})
     endif()
     list(APPEND arguments "(" ${picture} ")" -geometry +${x}+0 -composite)
 endforeach()
-execute_process(COMMAND ${CONVERT} ${arguments} -depth 8 -define png:exclude-chunks=date,time ${OUTPUT}
+# WebP without loss: every pixel that shows as drawn.
+execute_process(COMMAND ${CONVERT} ${arguments} -depth 8
+                        -define webp:lossless=true -define webp:method=6 ${OUTPUT}
                 COMMAND_ERROR_IS_FATAL ANY)
