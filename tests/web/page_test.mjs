@@ -408,6 +408,17 @@ describe("the page", () => {
         await close();
     });
 
+    test("Ctrl+R before any start asks the worker nothing, so the hints asked after it come", async () => {
+        const { page, release, close } = await Open({ seed: 6, hold: "kubrin_hints.*.wasm" });
+        await WithControl(page, "r");
+        assert.deepEqual(await Cells(page), Array(25).fill("empty"), "no deal before a start");
+        await StartLevel(page, 8);
+        await page.keyboard.press("h");
+        await release();
+        assert.match(await AskHint(page, () => {}), /^Image/);
+        await close();
+    });
+
     test("the address names the deal, and a page opened at it deals it at the first Start", async () => {
         const first = await Open({ seed: 8 });
         const length = await first.page.evaluate(() => history.length);

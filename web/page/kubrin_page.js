@@ -174,10 +174,12 @@ function OpenPage() {
         game.CellClick(Number(control.dataset.column), Number(control.dataset.row));
     };
     // A level started, or started again: its deal goes into the address, and
-    // the worker builds the level's tables from its start, as the desktop does.
+    // the worker builds the level's tables from its start, as the desktop
+    // does. A restart before any start starts nothing and asks nothing.
     const started = () => {
         ShowDealInAddress(game);
-        hints.postMessage({ start: game.HintQuestion() });
+        const question = game.HintQuestion();
+        if (question) hints.postMessage({ start: question });
     };
     const startClick = () => {
         forgetHint();
