@@ -29,6 +29,16 @@ struct Undo : ::testing::Test {
         game.levelwahlChange(std::to_string(level));
         game.StartClick();
     }
+
+    // Undo takes nothing back, changes no cell and shows nothing.
+    void ExpectNothingTakenBack(const char* when)
+    {
+        const Board before = game.GameBoard();
+        view.calls.clear();
+        EXPECT_FALSE(game.Undo()) << when;
+        EXPECT_EQ(game.GameBoard(), before) << when;
+        EXPECT_TRUE(view.calls.empty()) << when;
+    }
 };
 
 TEST_F(Undo, TakesBackEveryMoveInTurnBackToTheDealWhileTheClockRunsOn)
@@ -98,22 +108,14 @@ TEST_F(Undo, DoesNothingOnceTheLevelHasEndedOrBeforeItStarted)
     game.CellClick({3, 0});  // column 3 up brings the fourth triangle beside the others
     ASSERT_TRUE(game.State().Finished);
     game.CellClick({1, 4});
-    const Board won = game.GameBoard();
-    view.calls.clear();
-    EXPECT_FALSE(game.Undo()) << "after a completion";
-    EXPECT_EQ(game.GameBoard(), won);
-    EXPECT_TRUE(view.calls.empty());
+    ExpectNothingTakenBack("after a completion");
 
     Start(1);
     game.CellClick({0, 2});
     game.CellClick({2, 4});
     while (!game.State().Finished) game.Timer1Timer();
     game.CellClick({1, 0});
-    const Board lost = game.GameBoard();
-    view.calls.clear();
-    EXPECT_FALSE(game.Undo()) << "after the time ran out";
-    EXPECT_EQ(game.GameBoard(), lost);
-    EXPECT_TRUE(view.calls.empty());
+    ExpectNothingTakenBack("after the time ran out");
 }
 
 TEST_F(Undo, ANewStartForgetsTheMovesOfTheLevelBefore)
